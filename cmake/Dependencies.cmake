@@ -1,0 +1,31 @@
+# Every dependency comes from a Debian package; scripts/setup.sh installs them.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(SDL2 REQUIRED CONFIG)
+find_package(SDL2_ttf REQUIRED CONFIG)
+find_package(SDL2_mixer REQUIRED CONFIG)
+find_package(glm REQUIRED CONFIG)
+find_package(nlohmann_json 3 REQUIRED CONFIG)
+find_package(SQLite3 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(Fontconfig REQUIRED)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# Debian's BulletConfig.cmake is broken; the pkg-config file is right (single precision).
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+
+# Recast/Detour ship neither a CMake config nor a pkg-config file.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
+
+add_library(zarvok_deps INTERFACE)
+add_library(zarvok::deps ALIAS zarvok_deps)
+target_include_directories(zarvok_deps SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+target_link_libraries(zarvok_deps INTERFACE
+  SDL2::SDL2 SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer
+  glm::glm nlohmann_json::nlohmann_json SQLite::SQLite3 CURL::libcurl Fontconfig::Fontconfig
+  PkgConfig::EPOXY PkgConfig::STB PkgConfig::BULLET
+  ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY} ${RECAST_LIBRARY}
+  Threads::Threads)

@@ -1,0 +1,32 @@
+#include "platform/core/Engine.h"
+
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+
+namespace zk {
+
+Engine::Engine(EngineOptions options)
+{
+    SceneManager::Shutdown();
+    Time::Reset();
+    Random::Seed(options.Seed);
+    _quit = false;
+}
+
+Engine::~Engine() { SceneManager::Shutdown(); }
+
+void Engine::Tick()
+{
+    Time::BeginTick(Time::TickSeconds);
+    SceneManager::RunFrame();
+}
+
+void Engine::RunFor(double seconds)
+{
+    double end = Time::UnscaledSeconds() + seconds - 1e-9;
+    while (Time::UnscaledSeconds() < end)
+        Tick();
+}
+
+} // namespace zk
