@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <utility>
-#include <vector>
+#include <deque>
 
 namespace zk {
 
@@ -55,9 +55,8 @@ public:
                 _dirty = true;
                 continue;
             }
-            // Copy: the listener may add listeners and move the vector.
-            Fn fn = l.Callback;
-            fn(args...);
+            // A deque keeps `l` in place if the callback adds listeners.
+            l.Callback(args...);
         }
         --_depth;
         Compact();
@@ -94,7 +93,7 @@ private:
         _dirty = false;
     }
 
-    std::vector<Listener> _listeners;
+    std::deque<Listener> _listeners;
     uint32_t _nextId = 0;
     int _depth = 0;
     bool _dirty = false;
