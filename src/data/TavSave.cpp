@@ -35,14 +35,22 @@ std::string Summary(const zk::json::ReadReport& report)
 void KeepUnreadable(const std::string& text, const zk::json::ReadReport& report)
 {
     int n = 1;
+    bool already = false;
     for (; zk::Settings::HasKey(BackupKey(n)); ++n) {
-        if (zk::Settings::GetString(BackupKey(n)) == text)
-            return;
+        if (zk::Settings::GetString(BackupKey(n)) == text) {
+            already = true;
+            break;
+        }
     }
     const std::string key = BackupKey(n);
-    const bool kept = zk::Settings::SetString(key, text);
-    zk::Log::Error("TavSave: the saved record could not be read in full (" + Summary(report) + "); " +
-                   (kept ? "its text is kept under \"" + key + "\"" : "its text could not be copied to \"" + key + "\"") +
+    std::string where;
+    if (already)
+        where = "its text was kept under \"" + key + "\" before";
+    else if (zk::Settings::SetString(key, text))
+        where = "its text is kept under \"" + key + "\"";
+    else
+        where = "its text could not be copied to \"" + key + "\"";
+    zk::Log::Error("TavSave: the saved record could not be read in full (" + Summary(report) + "); " + where +
                    " and defaults stand in for what could not be read");
 }
 
