@@ -1,5 +1,9 @@
 function(zarvok_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor)
+  # -Wshadow=local is GCC's; clang (the fuzz preset) has no such option.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wshadow=local)
+  endif()
   if(ZARVOK_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
