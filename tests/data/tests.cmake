@@ -8,3 +8,8 @@ zarvok_warnings(zarvok_save_kill_child)
 add_dependencies(zarvok_game_tests zarvok_save_kill_child)
 target_compile_definitions(zarvok_game_tests PRIVATE
   ZARVOK_SAVE_KILL_CHILD="$<TARGET_FILE:zarvok_save_kill_child>")
+
+# The save loader's fuzz corpus replays as an ordinary test.
+target_include_directories(zarvok_game_tests PRIVATE ${CMAKE_SOURCE_DIR}/fuzz)
+target_compile_definitions(zarvok_game_tests PRIVATE
+  ZARVOK_SAVE_CORPUS_DIR="${CMAKE_SOURCE_DIR}/fuzz/corpus/save_loader")

@@ -32,6 +32,8 @@ struct Field {
     const char* Name;
     M T::*Member;
 };
+template <class T, class M>
+Field(const char*, M T::*) -> Field<T, M>;
 
 template <class T>
 struct RecordFields;
