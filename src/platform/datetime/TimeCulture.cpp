@@ -13,11 +13,11 @@ namespace zk {
 
 namespace {
 
-enum class Part { None, Day, Month, Year };
+enum class DateField { None, Day, Month, Year };
 
 struct Conversion {
     std::string Text; // the whole conversion as written, "%-d", "%Ey"...
-    char Spec = 0;
+    char Letter = 0;
 };
 
 // Splits a strftime pattern into literal bytes and conversions.
@@ -43,24 +43,24 @@ void WalkPattern(std::string_view pattern, OnLiteral onLiteral, OnConversion onC
     }
 }
 
-Part PartOf(char spec)
+DateField FieldOf(char letter)
 {
-    switch (spec) {
+    switch (letter) {
     case 'd':
     case 'e':
-        return Part::Day;
+        return DateField::Day;
     case 'm':
     case 'b':
     case 'B':
     case 'h':
-        return Part::Month;
+        return DateField::Month;
     case 'y':
     case 'Y':
     case 'C':
     case 'G':
-        return Part::Year;
+        return DateField::Year;
     default:
-        return Part::None;
+        return DateField::None;
     }
 }
 
@@ -70,7 +70,7 @@ Part PartOf(char spec)
 std::string BuildLongPattern(locale_t locale)
 {
     const std::string numeric = nl_langinfo_l(D_FMT, locale);
-    std::vector<Part> order;
+    std::vector<DateField> order;
     bool ownWords = false;
     std::string rewritten;
     WalkPattern(
@@ -81,18 +81,18 @@ std::string BuildLongPattern(locale_t locale)
             rewritten += c;
         },
         [&](const Conversion& conv) {
-            Part part = PartOf(conv.Spec);
-            if (part != Part::None && std::find(order.begin(), order.end(), part) == order.end())
-                order.push_back(part);
-            switch (part) {
-            case Part::Day: rewritten += "%-d"; break;
-            case Part::Month: rewritten += "%-m"; break;
-            case Part::Year: rewritten += "%Y"; break;
-            case Part::None: rewritten += conv.Text; break;
+            DateField field = FieldOf(conv.Letter);
+            if (field != DateField::None && std::find(order.begin(), order.end(), field) == order.end())
+                order.push_back(field);
+            switch (field) {
+            case DateField::Day: rewritten += "%-d"; break;
+            case DateField::Month: rewritten += "%-m"; break;
+            case DateField::Year: rewritten += "%Y"; break;
+            case DateField::None: rewritten += conv.Text; break;
             }
         });
-    const bool yearFirst = !order.empty() && order.front() == Part::Year;
-    const bool monthFirst = !order.empty() && order.front() == Part::Month;
+    const bool yearFirst = !order.empty() && order.front() == DateField::Year;
+    const bool monthFirst = !order.empty() && order.front() == DateField::Month;
     if (ownWords && yearFirst)
         return rewritten + " %A";
     if (yearFirst)
