@@ -1,13 +1,13 @@
 #pragma once
-// Anything whose opacity can be driven over time (UI images, labels, groups).
-// Fades and popups only need this much, so they do not depend on the UI.
+// Anything whose opacity can be faded: UI images, labels, groups, materials.
+// Tweens drive it through this interface without knowing the concrete type.
 
 namespace zk {
 
 class IFadeable {
 public:
     virtual ~IFadeable() = default;
-    // 0 is invisible, 1 fully opaque.
+    // 0 is fully transparent, 1 fully opaque.
     virtual float Opacity() const = 0;
     virtual void SetOpacity(float opacity) = 0;
 };

@@ -247,3 +247,8 @@ void FontLibrary::SetDefault(std::shared_ptr<Font> font)
 }
 
 } // namespace zk
+
+// fontconfig loses a few hundred bytes while parsing its configuration (once
+// per process, inside the library); keep that out of the leak checker's report.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
