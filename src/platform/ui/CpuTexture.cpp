@@ -20,7 +20,7 @@ CpuTexture::CpuTexture(int width, int height, std::vector<uint8_t> rgba)
 
 CpuTexture::~CpuTexture()
 {
-    if (_id && _store == &TextureStore::Current())
+    if (_id && _generation == TextureStore::Generation())
         _store->Destroy(_id);
 }
 
@@ -38,8 +38,9 @@ void CpuTexture::Write(int x, int y, int w, int h, const uint8_t* rgba)
 uint32_t CpuTexture::Flush()
 {
     TextureStore& store = TextureStore::Current();
-    if (_store != &store || _id == 0) {
+    if (_generation != TextureStore::Generation() || _id == 0) {
         _store = &store;
+        _generation = TextureStore::Generation();
         _id = store.Create(_width, _height, _pixels.data());
         _dirtyX0 = _width, _dirtyY0 = _height, _dirtyX1 = _dirtyY1 = 0;
         ++_uploads;

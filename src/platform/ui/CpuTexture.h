@@ -33,6 +33,7 @@ private:
     int _width, _height;
     std::vector<uint8_t> _pixels;
     TextureStore* _store = nullptr;
+    uint64_t _generation = 0;
     uint32_t _id = 0;
     int _dirtyX0, _dirtyY0, _dirtyX1, _dirtyY1;
     uint64_t _uploads = 0;

@@ -40,12 +40,20 @@ void UiMesh::Quad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Vec4 color, uint32
     color.a *= _alpha;
     if (color.a <= 0.0f)
         return;
+    const Vec2 p0 = _toScreen.Apply(min), p1 = _toScreen.Apply({max.x, min.y});
+    const Vec2 p2 = _toScreen.Apply(max), p3 = _toScreen.Apply({min.x, max.y});
+    if (_clip) {
+        // Shapes wholly outside the clip (scrolled-away list rows) are not sent at all.
+        Vec2 lo = glm::min(glm::min(p0, p1), glm::min(p2, p3)), hi = glm::max(glm::max(p0, p1), glm::max(p2, p3));
+        if (hi.x <= _clip->Min.x || hi.y <= _clip->Min.y || lo.x >= _clip->Max.x || lo.y >= _clip->Max.y)
+            return;
+    }
     uint32_t packed = PackColor(color);
     auto base = static_cast<uint32_t>(_out->Vertices.size());
-    _out->Vertices.push_back({_toScreen.Apply(min), uvMin, packed});
-    _out->Vertices.push_back({_toScreen.Apply({max.x, min.y}), {uvMax.x, uvMin.y}, packed});
-    _out->Vertices.push_back({_toScreen.Apply(max), uvMax, packed});
-    _out->Vertices.push_back({_toScreen.Apply({min.x, max.y}), {uvMin.x, uvMax.y}, packed});
+    _out->Vertices.push_back({p0, uvMin, packed});
+    _out->Vertices.push_back({p1, {uvMax.x, uvMin.y}, packed});
+    _out->Vertices.push_back({p2, uvMax, packed});
+    _out->Vertices.push_back({p3, {uvMin.x, uvMax.y}, packed});
     for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
         _out->Indices.push_back(base + i);
     Command(texture, 6);
