@@ -7,6 +7,31 @@
 
 namespace zk {
 
+namespace {
+struct WhiteEntry {
+    uint32_t Id;
+    uint64_t Generation;
+    float U, V;
+};
+std::vector<WhiteEntry>& WhiteTable()
+{
+    // Never destroyed: textures held by other statics (the default font) outlive any local static.
+    static auto* table = new std::vector<WhiteEntry>();
+    return *table;
+}
+} // namespace
+
+bool CpuTexture::WhiteUvFor(uint32_t id, float& u, float& v)
+{
+    const uint64_t generation = TextureStore::Generation();
+    for (const WhiteEntry& e : WhiteTable())
+        if (e.Id == id && e.Generation == generation) {
+            u = e.U, v = e.V;
+            return true;
+        }
+    return false;
+}
+
 CpuTexture::CpuTexture(int width, int height)
     : CpuTexture(width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4, 0))
 {
@@ -20,6 +45,7 @@ CpuTexture::CpuTexture(int width, int height, std::vector<uint8_t> rgba)
 
 CpuTexture::~CpuTexture()
 {
+    std::erase_if(WhiteTable(), [this](const WhiteEntry& e) { return e.Id == _id && e.Generation == _generation; });
     if (_id && _generation == TextureStore::Generation())
         _store->Destroy(_id);
 }
@@ -42,6 +68,11 @@ uint32_t CpuTexture::Flush()
         _store = &store;
         _generation = TextureStore::Generation();
         _id = store.Create(_width, _height, _pixels.data());
+        if (_whiteTexel.X >= 0) {
+            std::erase_if(WhiteTable(), [](const WhiteEntry& e) { return e.Generation != TextureStore::Generation(); });
+            WhiteTable().push_back({_id, _generation, (static_cast<float>(_whiteTexel.X) + 0.5f) / static_cast<float>(_width),
+                                    (static_cast<float>(_whiteTexel.Y) + 0.5f) / static_cast<float>(_height)});
+        }
         _dirtyX0 = _width, _dirtyY0 = _height, _dirtyX1 = _dirtyY1 = 0;
         ++_uploads;
         return _id;

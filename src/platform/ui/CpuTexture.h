@@ -29,6 +29,12 @@ public:
     // that nothing is uploaded when nothing changed.
     uint64_t UploadCount() const { return _uploads; }
 
+    // Marks an opaque white texel, so that plain-colour shapes drawn next to
+    // this texture's can share its draw call (text beside its panels).
+    void SetWhiteTexel(int x, int y) { _whiteTexel = {x, y}; }
+    // The uv of the white texel of the texture with id `id` in the current store.
+    static bool WhiteUvFor(uint32_t id, float& u, float& v);
+
 private:
     int _width, _height;
     std::vector<uint8_t> _pixels;
@@ -37,6 +43,7 @@ private:
     uint32_t _id = 0;
     int _dirtyX0, _dirtyY0, _dirtyX1, _dirtyY1;
     uint64_t _uploads = 0;
+    struct { int X = -1, Y = -1; } _whiteTexel;
 };
 
 } // namespace zk

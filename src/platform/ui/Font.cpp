@@ -166,7 +166,14 @@ bool Font::Reserve(int w, int h, int& page, int& x, int& y)
             return false;
         }
         _pages.push_back(std::make_unique<CpuTexture>(PageSize, PageSize));
-        _shelfX = _shelfY = _shelfH = 0;
+        // A white block in the corner lets plain panels batch with the text on this page.
+        constexpr int White = 4;
+        std::vector<uint8_t> white(White * White * 4, 255);
+        _pages.back()->Write(0, 0, White, White, white.data());
+        _pages.back()->SetWhiteTexel(White / 2, White / 2);
+        _shelfX = White + Pad;
+        _shelfY = 0;
+        _shelfH = White + Pad;
     }
     page = static_cast<int>(_pages.size()) - 1;
     x = _shelfX;

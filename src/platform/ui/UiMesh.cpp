@@ -1,5 +1,7 @@
 #include "platform/ui/UiMesh.h"
 
+#include "platform/ui/CpuTexture.h"
+
 #include <cmath>
 
 namespace zk {
@@ -35,8 +37,22 @@ void UiMesh::Command(uint32_t texture, uint32_t indexCount)
     cmds.push_back(c);
 }
 
+bool UiMesh::ShareWhite(uint32_t& texture, Vec2& uv) const
+{
+    if (texture != 0 || _out->Commands.empty())
+        return false;
+    float u = 0.0f, v = 0.0f;
+    if (!CpuTexture::WhiteUvFor(_out->Commands.back().Texture, u, v))
+        return false;
+    texture = _out->Commands.back().Texture;
+    uv = Vec2(u, v);
+    return true;
+}
+
 void UiMesh::Quad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Vec4 color, uint32_t texture)
 {
+    if (Vec2 white; ShareWhite(texture, white))
+        uvMin = uvMax = white;
     color.a *= _alpha;
     if (color.a <= 0.0f)
         return;
@@ -61,13 +77,15 @@ void UiMesh::Quad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Vec4 color, uint32
 
 void UiMesh::Fan(const Vec2* points, const Vec2* uvs, int count, Vec4 color, uint32_t texture)
 {
+    Vec2 white;
+    const bool shared = ShareWhite(texture, white);
     color.a *= _alpha;
     if (count < 3 || color.a <= 0.0f)
         return;
     uint32_t packed = PackColor(color);
     auto base = static_cast<uint32_t>(_out->Vertices.size());
     for (int i = 0; i < count; ++i)
-        _out->Vertices.push_back({_toScreen.Apply(points[i]), uvs[i], packed});
+        _out->Vertices.push_back({_toScreen.Apply(points[i]), shared ? white : uvs[i], packed});
     for (int i = 1; i + 1 < count; ++i) {
         _out->Indices.push_back(base);
         _out->Indices.push_back(base + static_cast<uint32_t>(i));

@@ -29,6 +29,9 @@ public:
     void Fan(const Vec2* points, const Vec2* uvs, int count, Vec4 color, uint32_t texture);
 
 private:
+    // Plain-colour shapes (texture 0) join the previous draw call when its
+    // texture has a white texel.
+    bool ShareWhite(uint32_t& texture, Vec2& uv) const;
     void Command(uint32_t texture, uint32_t indexCount);
 
     UiDrawList* _out = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/UiSystem.h"
@@ -204,6 +205,29 @@ TEST_F(TextTest, AtlasMovesToANewTextureStore)
     ASSERT_NE(it, store.Textures.end());
     auto img = test::Rasterise(list, store, 1920, 1080);
     EXPECT_GT(img.CountLit(0, 0, 600, 200), 100);
+}
+
+TEST_F(TextTest, PanelsBesideTextShareItsDrawCall)
+{
+    test::MemoryTextureStore store;
+    GameObject& canvas = MakeCanvas();
+    const char* names[] = {"A", "B", "C", "D", "E", "F"};
+    for (int i = 0; i < 6; ++i) {
+        GameObject& panel = MakeRect(canvas, names[i], {0, 0}, {0, 0}, {300, 60}, {0, i * 70.0f});
+        panel.AddComponent<Image>().Color = {0, 0, 1, 1};
+        GameObject& text = MakeRect(panel, "Text", {0, 0}, {0, 0}, {300, 60}, {0, 0});
+        text.AddComponent<Label>().SetText(std::string("积分 ") + names[i]);
+    }
+    UiDrawList list;
+    SceneManager::Active().Service<UiSystem>().BuildDrawList(list, {1920, 1080});
+    EXPECT_EQ(list.Commands.size(), 2u) << "the first panel alone, then text and panels together";
+    // The shared panels still show as plain blue.
+    auto img = test::Rasterise(list, store, 1920, 1080);
+    const uint8_t* p = img.At(295, 5 * 70 + 55);
+    EXPECT_EQ(p[0], 0);
+    EXPECT_EQ(p[1], 0);
+    EXPECT_EQ(p[2], 255);
+    Dump(img, "panels");
 }
 
 TEST(RichTextTest, TagsAndMalformedInput)
