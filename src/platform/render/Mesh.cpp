@@ -39,9 +39,10 @@ Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices)
         for (size_t k = 0; k < 3; ++k)
             _indices[kept++] = _indices[t + k];
     }
-    if (kept != _indices.size())
-        Log::Warning("Mesh: dropped " + std::to_string((_indices.size() - kept + 2) / 3) +
-                     " triangle(s) with indices out of range");
+    if (kept != whole)
+        Log::Warning("Mesh: dropped " + std::to_string((whole - kept) / 3) + " triangle(s) with indices out of range");
+    if (whole != _indices.size())
+        Log::Warning("Mesh: ignored " + std::to_string(_indices.size() - whole) + " index(es) after the last triangle");
     _indices.resize(kept);
     for (const MeshVertex& v : _vertices)
         _bounds.Encapsulate(v.Position);

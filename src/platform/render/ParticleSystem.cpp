@@ -11,8 +11,9 @@ namespace zk {
 
 void ParticleSystem::Awake()
 {
-    // Each system has its own stream so that effects never shift the game's randomness.
-    _rng.Seed(0x9e3779b97f4a7c15ULL ^ (uint64_t(Handle().Index) << 20) ^ Handle().Generation);
+    // Each system has its own stream, seeded once from the game's, so that a
+    // run stays repeatable and bursts do not shift the game's randomness.
+    _rng.Seed(0x9e3779b97f4a7c15ULL ^ (uint64_t(Random::Global().NextU32()) << 16));
     _particles.resize(size_t(std::max(Settings.MaxParticles, 1)));
 }
 

@@ -152,7 +152,8 @@ MeshPtr Capsule(float radius, float height, int segments, int capRings)
         float c = r == 0 ? 0.0f : std::cos(phi);
         profile.push_back({radius * c, -half + radius * std::sin(phi), c, std::sin(phi)});
     }
-    for (int r = 0; r <= capRings; ++r) { // top cap, equator to pole
+    // Without a straight part the two equators are one row.
+    for (int r = half > 0.0f ? 0 : 1; r <= capRings; ++r) { // top cap, equator to pole
         float phi = 0.5f * Pi * float(r) / float(capRings);
         float c = r == capRings ? 0.0f : std::cos(phi);
         profile.push_back({radius * c, half + radius * std::sin(phi), c, std::sin(phi)});
