@@ -46,6 +46,8 @@ struct Case {
     bool Solid; // closed and convex: normals point away from the centre
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.Name; }
+
 class PrimitiveShapes : public ::testing::TestWithParam<Case> {};
 
 TEST_P(PrimitiveShapes, CountsBoundsWindingAndNormals)
