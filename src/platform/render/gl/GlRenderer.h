@@ -25,7 +25,7 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     // Needs a current context. Logs and returns false when a shader fails.
-    bool Init(Dialect dialect, int shadowMapSize = 2048);
+    bool Init(Dialect dialect, int shadowMapSize = 1024);
     // Draws one frame into the default framebuffer of `drawable` pixels.
     void Render(Vec2 drawable, const UiDrawList* ui);
     // Reads the frame just drawn (before the swap), rows top to bottom.

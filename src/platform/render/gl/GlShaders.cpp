@@ -80,11 +80,11 @@ float Lit()
         return 1.0;
     if (uShadowMode == 1)
         return texture(uShadowMap, p);
-    float sum = 0.0;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x)
-            sum += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z));
-    return sum / 9.0;
+    // Four bilinear comparisons (each already a 2x2 filter) half a texel apart.
+    float h = 0.5 * uShadowTexel;
+    float sum = texture(uShadowMap, vec3(p.xy + vec2(-h, -h), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(h, -h), p.z)) +
+                texture(uShadowMap, vec3(p.xy + vec2(-h, h), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(h, h), p.z));
+    return sum * 0.25;
 }
 
 void main()
