@@ -23,7 +23,7 @@ namespace {
 using test::MakeCanvas;
 using test::MakeRect;
 
-class InputTest : public ::testing::Test {
+class UiInputTest : public ::testing::Test {
 protected:
     void SetUp() override { UiInput::Reset(); }
     void TearDown() override { UiInput::Reset(); }
@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(InputTest, TestDriverClicksByPathAndReadsLabels)
+TEST_F(UiInputTest, TestDriverClicksByPathAndReadsLabels)
 {
     GameObject& canvas = MakeCanvas();
     GameObject& popup = MakeRect(canvas, "Popup", {0.5f, 0.5f}, {0.5f, 0.5f}, {800, 600}, {0, 0});
@@ -91,7 +91,7 @@ TEST_F(InputTest, TestDriverClicksByPathAndReadsLabels)
     EXPECT_EQ(yes.Click, 1);
 }
 
-TEST_F(InputTest, ClickNeedsPressAndReleaseOnTheSameButton)
+TEST_F(UiInputTest, ClickNeedsPressAndReleaseOnTheSameButton)
 {
     GameObject& canvas = MakeCanvas();
     Counts a, b;
@@ -128,7 +128,7 @@ TEST_F(InputTest, ClickNeedsPressAndReleaseOnTheSameButton)
     UiInput::PointerUp(3, {5, 5});
 }
 
-TEST_F(InputTest, NonInteractableButtonsDoNotClick)
+TEST_F(UiInputTest, NonInteractableButtonsDoNotClick)
 {
     GameObject& canvas = MakeCanvas();
     Counts c;
@@ -151,7 +151,7 @@ TEST_F(InputTest, NonInteractableButtonsDoNotClick)
     EXPECT_EQ(c.Down, 3);
 }
 
-TEST_F(InputTest, AClickThatHidesItsButtonIsSafe)
+TEST_F(UiInputTest, AClickThatHidesItsButtonIsSafe)
 {
     GameObject& canvas = MakeCanvas();
     Counts c;
@@ -171,7 +171,7 @@ TEST_F(InputTest, AClickThatHidesItsButtonIsSafe)
     EXPECT_EQ(UiTestDriver::Find("Canvas/Destroy"), nullptr);
 }
 
-TEST_F(InputTest, InputFieldTakesTypedTextWhileFocused)
+TEST_F(UiInputTest, InputFieldTakesTypedTextWhileFocused)
 {
     GameObject& canvas = MakeCanvas();
     GameObject& go = MakeRect(canvas, "Name", {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 80}, {0, 0});
@@ -220,7 +220,7 @@ TEST_F(InputTest, InputFieldTakesTypedTextWhileFocused)
     EXPECT_EQ(changes.size(), before);
 }
 
-TEST_F(InputTest, FloatingJoystickFollowsTheFinger)
+TEST_F(UiInputTest, FloatingJoystickFollowsTheFinger)
 {
     GameObject& canvas = MakeCanvas();
     GameObject& area = MakeRect(canvas, "Stick", {0, 0}, {0, 0}, {960, 1080}, {0, 0});
@@ -282,7 +282,7 @@ TEST_F(InputTest, FloatingJoystickFollowsTheFinger)
     EXPECT_EQ(stick.Value(), Vec2(0.0f));
 }
 
-TEST_F(InputTest, WorldFollowerSitsOverItsTargetAndHidesBehindTheCamera)
+TEST_F(UiInputTest, WorldFollowerSitsOverItsTargetAndHidesBehindTheCamera)
 {
     // A camera at the origin looking down +Z.
     Mat4 proj = glm::perspectiveLH_NO(glm::radians(60.0f), 16.0f / 9.0f, 0.1f, 100.0f);
