@@ -2,6 +2,8 @@
 // data, registers the scenes and runs them headless or in a window.
 
 #include "app/CommandLine.h"
+#include "platform/app/App.h"
+#include "platform/app/DataDirectory.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -14,22 +16,21 @@
 
 namespace {
 
-int RunHeadless(const zarvok::CommandLine& options)
+zk::AppOptions ToAppOptions(const zarvok::CommandLine& o)
 {
-    zk::Engine engine({options.Seed});
-    std::string first = zarvok::RegisterScenes();
-    if (options.Scene)
-        first = *options.Scene;
-    if (!first.empty() && !zk::SceneManager::LoadSceneNow(first))
-        return 1;
-    if (first.empty())
-        zk::Log::Info("zarvok: no scene is registered yet; ticking an empty scene");
-    // Without a limit a headless run lasts until the game asks to quit.
-    const double limit = options.MaxSeconds.value_or(first.empty() ? 5.0 : 1e300);
-    while (!zk::Engine::QuitRequested() && zk::Time::UnscaledSeconds() + 1e-9 < limit)
-        engine.Tick();
-    zk::Log::Info("zarvok: stopped after " + std::to_string(zk::Time::FrameCount()) + " ticks");
-    return 0;
+    zk::AppOptions app;
+    if (o.Size) {
+        app.Width = o.Size->first;
+        app.Height = o.Size->second;
+    }
+    app.Fullscreen = o.Fullscreen && !o.Windowed;
+    if (o.Screenshot) {
+        app.ScreenshotFile = *o.Screenshot;
+        app.ScreenshotAfter = o.ScreenshotAfter;
+    }
+    app.DataDirectory = o.DataDir.value_or(zk::DefaultDataDirectory());
+    app.RunSeconds = o.MaxSeconds.value_or(-1.0);
+    return app;
 }
 
 } // namespace
@@ -42,9 +43,31 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zarvok: %s\n\n%s", parsed.Error.c_str(), zarvok::UsageText().c_str());
         return 2;
     }
-    if (parsed.Options.Help) {
+    const zarvok::CommandLine& options = parsed.Options;
+    if (options.Help) {
         std::fputs(zarvok::UsageText().c_str(), stdout);
         return 0;
     }
-    return RunHeadless(parsed.Options);
+
+    zk::Engine engine({options.Seed});
+    zk::AppOptions app = ToAppOptions(options);
+    bool started = true;
+    auto start = [&] {
+        std::string first = zarvok::RegisterScenes();
+        if (options.Scene)
+            first = *options.Scene;
+        if (first.empty()) {
+            zk::Log::Info("zarvok: no scene is registered yet; running an empty scene");
+            return;
+        }
+        if (!zk::SceneManager::LoadSceneNow(first)) {
+            started = false;
+            zk::Engine::RequestQuit();
+        }
+    };
+    int rc = options.Headless ? zk::RunHeadless(engine, app, start) : zk::RunWindowed(engine, app, start);
+    if (!started)
+        return 1;
+    zk::Log::Info("zarvok: stopped after " + std::to_string(zk::Time::FrameCount()) + " ticks");
+    return rc;
 }

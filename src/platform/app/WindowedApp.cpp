@@ -6,6 +6,7 @@
 #include "platform/app/Screenshot.h"
 #include "platform/app/StatsOverlay.h"
 #include "platform/app/UiBridge.h"
+#include "platform/app/UiSystemBackend.h"
 #include "platform/app/Window.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -44,6 +45,8 @@ bool Capture(const gl::GlRenderer& renderer, Vec2 size, const std::string& path)
 int RunWindowed(Engine& engine, const AppOptions& options, const StartFn& start)
 {
     Input::Reset();
+    if (!UiBridge::Backend())
+        UiBridge::SetBackend(&UiSystemBackend::Instance()); // the scenes' own UI
     Window window;
     std::string error;
     if (!window.Open(options, error)) {

@@ -1,5 +1,7 @@
 #include "platform/ui/VirtualJoystick.h"
 
+#include "platform/input/Input.h"
+
 #include "platform/core/GameObject.h"
 
 namespace zk {
@@ -24,7 +26,7 @@ void VirtualJoystick::OnPointerDown(const PointerEvent& e)
     _held = true;
     _pointer = e.PointerId;
     _origin = e.Position;
-    _value = Vec2(0.0f);
+    SetValue(Vec2(0.0f));
     if (RectTransform* bg = Background.Get()) {
         bg->SetPivotPositionInParent(local, area->Size());
         bg->Hidden = false;
@@ -48,7 +50,7 @@ void VirtualJoystick::OnDrag(const PointerEvent& e)
     if (RectTransform* handle = Handle.Get())
         handle->SetAnchoredPosition(offset);
     Vec2 v = offset / Radius;
-    _value = glm::length(v) < DeadZone ? Vec2(0.0f) : Vec2(v.x, -v.y);
+    SetValue(glm::length(v) < DeadZone ? Vec2(0.0f) : Vec2(v.x, -v.y));
 }
 
 void VirtualJoystick::OnPointerUp(const PointerEvent& e)
@@ -60,7 +62,7 @@ void VirtualJoystick::OnPointerUp(const PointerEvent& e)
 void VirtualJoystick::Release()
 {
     _held = false;
-    _value = Vec2(0.0f);
+    SetValue(Vec2(0.0f));
     if (RectTransform* handle = Handle.Get())
         handle->SetAnchoredPosition(Vec2(0.0f));
     if (RectTransform* bg = Background.Get()) {
@@ -68,6 +70,13 @@ void VirtualJoystick::Release()
         if (HideWhenReleased)
             bg->Hidden = true;
     }
+}
+
+void VirtualJoystick::SetValue(Vec2 value)
+{
+    _value = value;
+    // The stick is the player's input device on touch screens.
+    Input::SetVirtualStick(value);
 }
 
 } // namespace zk

@@ -33,6 +33,7 @@ protected:
     void OnDisable() override { Release(); }
 
 private:
+    void SetValue(Vec2 value);
     void Release();
 
     bool _held = false;
