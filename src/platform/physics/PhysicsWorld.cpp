@@ -582,6 +582,9 @@ void PhysicsWorld::DispatchContacts()
         auto* b = static_cast<Collider*>(Object::Resolve(e.B));
         if (!a || !b)
             continue;
+        // The trigger's own object hears first.
+        if (e.Trigger && !a->_isTrigger)
+            std::swap(a, b);
         Notify(*a, *b, e.Trigger, e.Enter);
         Notify(*b, *a, e.Trigger, e.Enter);
     }

@@ -6,8 +6,10 @@
 // transform changed are moved to it; after it, dynamic bodies write their
 // pose back to their objects, and the trigger and collision contacts that
 // began or ended in the step are dispatched to the components of both
-// objects (OnTriggerEnter/Exit, OnCollisionEnter/Exit). Contacts are exact
-// (shapes touching, not bounding boxes).
+// objects (OnTriggerEnter/Exit, OnCollisionEnter/Exit; a trigger's own object
+// first). Contacts are exact (shapes touching, not bounding boxes). A
+// collider switched off, even by a handler during the dispatch, reports
+// nothing more: no exit, and no enter until it is back on.
 //
 // Which pairs interact: the layer collision matrix (symmetric) must allow the
 // two layers; two colliders of one object never interact; two static
