@@ -85,6 +85,10 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : _scene(&scene)
     _config = std::make_unique<btDefaultCollisionConfiguration>();
     _dispatcher = std::make_unique<Dispatcher>(_config.get(), *this);
     _broadphase = std::make_unique<btDbvtBroadphase>();
+    // Moved colliders find their new pairs in one pass during the step, not one by one as they move.
+    _broadphase->m_deferedcollide = true;
+    // Bounds of moving colliders are stretched ahead of their motion, so that most moves need no tree update.
+    _broadphase->m_prediction = 0.5f;
     _filter = std::make_unique<PairFilter>();
     _broadphase->getOverlappingPairCache()->setOverlapFilterCallback(_filter.get());
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
