@@ -3,7 +3,7 @@
 // picks the steering quality (0 none, 1 low, 2 medium).
 //
 // Instructions per call (release build), divided by the call count that callgrind_annotate shows:
-//   valgrind --tool=callgrind --toggle-collect='zk::NavService::Step(float)' 
+//   valgrind --tool=callgrind --toggle-collect='zk::NavService::Step(float)'
 //     build/release/bench/bench_crowd --benchmark_filter='BM_CrowdUpdate/100/0$' --benchmark_min_time=0.05
 //   callgrind_annotate --inclusive=yes callgrind.out.<pid>
 

@@ -3,7 +3,7 @@
 // BM_PhysicsStep times the step alone; BM_CharacterMoves the ten Move calls.
 //
 // Instructions per call (release build), divided by the call count that callgrind_annotate shows:
-//   valgrind --tool=callgrind --toggle-collect='zk::PhysicsWorld::Step(float)' 
+//   valgrind --tool=callgrind --toggle-collect='zk::PhysicsWorld::Step(float)'
 //     build/release/bench/bench_physics_step --benchmark_filter='BM_PhysicsStep' --benchmark_min_time=0.05
 //   callgrind_annotate --inclusive=yes callgrind.out.<pid>
 
