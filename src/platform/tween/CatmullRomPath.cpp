@@ -1,6 +1,7 @@
 #include "platform/tween/CatmullRomPath.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zk {
 
@@ -16,16 +17,21 @@ void CatmullRomPath::Build(std::span<const Vec3> points, bool closed, int resolu
         _before = 2.0f * _points[0] - _points[1];
         _after = 2.0f * _points.back() - _points[_points.size() - 2];
     }
-    _cumulative.push_back(0.0f);
     const size_t segments = SegmentCount();
+    _cubic.resize(segments * 4);
+    for (size_t seg = 0; seg < segments; ++seg)
+        BuildSegment(seg);
+    // Arc length by Simpson's rule over each sample step.
+    const float h = 1.0f / static_cast<float>(_resolution);
+    auto speed = [this](size_t seg, float u) { return glm::length(Derivative(seg, u)); };
+    _cumulative.push_back(0.0f);
     float total = 0.0f;
-    Vec3 prev = _points[0];
-    for (size_t s = 0; s < segments; ++s)
-        for (int i = 1; i <= _resolution; ++i) {
-            Vec3 p = Evaluate(s, static_cast<float>(i) / static_cast<float>(_resolution));
-            total += glm::length(p - prev);
+    for (size_t seg = 0; seg < segments; ++seg)
+        for (int i = 0; i < _resolution; ++i) {
+            float u0 = static_cast<float>(i) * h;
+            float u1 = static_cast<float>(i + 1) * h;
+            total += h / 6.0f * (speed(seg, u0) + 4.0f * speed(seg, 0.5f * (u0 + u1)) + speed(seg, u1));
             _cumulative.push_back(total);
-            prev = p;
         }
 }
 
@@ -48,32 +54,48 @@ const Vec3& CatmullRomPath::Control(std::ptrdiff_t index) const
     return _points[static_cast<size_t>(index)];
 }
 
-Vec3 CatmullRomPath::Evaluate(size_t segment, float u) const
+void CatmullRomPath::BuildSegment(size_t segment)
 {
-    if (_points.size() < 2)
-        return _points.empty() ? Vec3(0.0f) : _points[0];
     const auto i = static_cast<std::ptrdiff_t>(segment);
     const Vec3& p0 = Control(i - 1);
     const Vec3& p1 = Control(i);
     const Vec3& p2 = Control(i + 1);
     const Vec3& p3 = Control(i + 2);
-    float u2 = u * u;
-    float u3 = u2 * u;
-    return 0.5f * ((2.0f * p1) + (p2 - p0) * u + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * u2 +
-                   (3.0f * p1 - p0 - 3.0f * p2 + p3) * u3);
+    // Knot intervals: sqrt of the distance; coincident points fall back to
+    // their neighbour's interval.
+    float dt0 = std::sqrt(glm::length(p1 - p0));
+    float dt1 = std::sqrt(glm::length(p2 - p1));
+    float dt2 = std::sqrt(glm::length(p3 - p2));
+    if (dt1 < 1e-4f)
+        dt1 = 1.0f;
+    if (dt0 < 1e-4f)
+        dt0 = dt1;
+    if (dt2 < 1e-4f)
+        dt2 = dt1;
+    // Tangents at p1 and p2 over the unit parameter of this segment.
+    Vec3 m1 = ((p1 - p0) / dt0 - (p2 - p0) / (dt0 + dt1) + (p2 - p1) / dt1) * dt1;
+    Vec3 m2 = ((p2 - p1) / dt1 - (p3 - p1) / (dt1 + dt2) + (p3 - p2) / dt2) * dt1;
+    Vec3* c = &_cubic[segment * 4];
+    c[0] = 2.0f * p1 - 2.0f * p2 + m1 + m2;
+    c[1] = -3.0f * p1 + 3.0f * p2 - 2.0f * m1 - m2;
+    c[2] = m1;
+    c[3] = p1;
+}
+
+Vec3 CatmullRomPath::Evaluate(size_t segment, float u) const
+{
+    if (_points.size() < 2)
+        return _points.empty() ? Vec3(0.0f) : _points[0];
+    const Vec3* c = &_cubic[segment * 4];
+    return ((c[0] * u + c[1]) * u + c[2]) * u + c[3];
 }
 
 Vec3 CatmullRomPath::Derivative(size_t segment, float u) const
 {
     if (_points.size() < 2)
         return Vec3(0.0f);
-    const auto i = static_cast<std::ptrdiff_t>(segment);
-    const Vec3& p0 = Control(i - 1);
-    const Vec3& p1 = Control(i);
-    const Vec3& p2 = Control(i + 1);
-    const Vec3& p3 = Control(i + 2);
-    return 0.5f * ((p2 - p0) + 2.0f * (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * u +
-                   3.0f * (3.0f * p1 - p0 - 3.0f * p2 + p3) * u * u);
+    const Vec3* c = &_cubic[segment * 4];
+    return (3.0f * c[0] * u + 2.0f * c[1]) * u + c[2];
 }
 
 CatmullRomPath::Location CatmullRomPath::Locate(float distance) const
@@ -87,13 +109,29 @@ CatmullRomPath::Location CatmullRomPath::Locate(float distance) const
     // First sample at or beyond `distance`; the step is [k-1, k].
     auto it = std::lower_bound(_cumulative.begin(), _cumulative.end(), distance);
     size_t k = std::clamp<size_t>(static_cast<size_t>(it - _cumulative.begin()), 1, last);
-    float a = _cumulative[k - 1];
-    float b = _cumulative[k];
-    float f = b > a ? (distance - a) / (b - a) : 0.0f;
-    float sample = static_cast<float>(k - 1) + f;
+    const float a = _cumulative[k - 1];
+    const float b = _cumulative[k];
+    const float span = b - a;
+    const float h = 1.0f / static_cast<float>(_resolution);
     const auto res = static_cast<size_t>(_resolution);
-    size_t segment = std::min((k - 1) / res, SegmentCount() - 1);
-    float u = (sample - static_cast<float>(segment * res)) / static_cast<float>(_resolution);
+    const size_t segment = std::min((k - 1) / res, SegmentCount() - 1);
+    const float u0 = static_cast<float>((k - 1) - segment * res) * h;
+    float u = u0;
+    if (span > 0.0f) {
+        // Linear guess inside the sample, then Newton steps on the arc length
+        // so that the speed stays even where the curve bends hard.
+        const float want = distance - a;
+        u = u0 + h * want / span;
+        const float v0 = glm::length(Derivative(segment, u0));
+        for (int i = 0; i < 2; ++i) {
+            const float v = glm::length(Derivative(segment, u));
+            if (v <= 1e-6f)
+                break;
+            const float vm = glm::length(Derivative(segment, 0.5f * (u0 + u)));
+            const float arc = (u - u0) / 6.0f * (v0 + 4.0f * vm + v);
+            u = std::clamp(u - (arc - want) / v, u0, u0 + h);
+        }
+    }
     return {segment, std::clamp(u, 0.0f, 1.0f)};
 }
 

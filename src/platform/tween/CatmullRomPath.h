@@ -1,7 +1,10 @@
 #pragma once
 // A Catmull-Rom spline through a list of points, with an arc-length table so
-// that it can be walked at constant speed. Open paths extend their end
-// tangents by reflection; closed paths join the last point to the first.
+// that it can be walked at constant speed. The knots are spaced by the square
+// root of the distance between points (the centripetal form), which never
+// makes cusps or loops where points are unevenly spaced, so a traveller
+// facing along the path never flips. Open paths extend their end tangents by
+// reflection; closed paths join the last point to the first.
 
 #include "platform/core/Math.h"
 
@@ -38,8 +41,10 @@ private:
     };
     Location Locate(float distance) const;
     const Vec3& Control(std::ptrdiff_t index) const;
+    void BuildSegment(size_t segment);
 
     std::vector<Vec3> _points;
+    std::vector<Vec3> _cubic; // per segment a, b, c, d of ((a u + b) u + c) u + d
     std::vector<float> _cumulative; // arc length at each sample, SegmentCount()*_resolution + 1 entries
     Vec3 _before{0.0f};              // reflected control points of an open path
     Vec3 _after{0.0f};
