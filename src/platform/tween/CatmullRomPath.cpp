@@ -143,6 +143,19 @@ Vec3 CatmullRomPath::PointAtDistance(float distance) const
     return Evaluate(l.Segment, l.U);
 }
 
+void CatmullRomPath::Sample(float distance, float lookAhead, Vec3& point, Vec3& direction) const
+{
+    if (_points.size() < 2 || lookAhead > 0.0f) {
+        point = PointAtDistance(distance);
+        direction = DirectionAtDistance(distance, lookAhead);
+        return;
+    }
+    Location l = Locate(distance);
+    point = Evaluate(l.Segment, l.U);
+    Vec3 d = Derivative(l.Segment, l.U);
+    direction = glm::dot(d, d) > 1e-12f ? glm::normalize(d) : Vec3(0.0f);
+}
+
 Vec3 CatmullRomPath::DirectionAtDistance(float distance, float lookAhead) const
 {
     if (_points.size() < 2)

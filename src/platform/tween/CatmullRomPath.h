@@ -33,6 +33,9 @@ public:
     // Direction of travel at `distance`: the tangent, or toward the point
     // `lookAhead` further on when it is positive.
     Vec3 DirectionAtDistance(float distance, float lookAhead = 0.0f) const;
+    // Both at once, locating the point on the curve only once when facing
+    // along the tangent.
+    void Sample(float distance, float lookAhead, Vec3& point, Vec3& direction) const;
 
 private:
     struct Location {

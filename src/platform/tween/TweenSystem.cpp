@@ -166,12 +166,16 @@ void TweenSystem::Apply(TweenSlot& s, Object& target, float eased)
         Transform& t = TransformOf(target);
         const float length = s.Path.Length();
         const float d = std::clamp(eased, 0.0f, 1.0f) * length;
-        t.SetPosition(s.Path.PointAtDistance(d));
-        if (s.PathOptions.Orient) {
-            Vec3 dir = s.Path.DirectionAtDistance(d, s.PathOptions.LookAhead * length);
-            if (glm::dot(dir, dir) > 0.0f)
-                t.SetRotation(LookRotation(dir, s.PathOptions.Up));
+        if (!s.PathOptions.Orient) {
+            t.SetPosition(s.Path.PointAtDistance(d));
+            break;
         }
+        Vec3 point, dir;
+        s.Path.Sample(d, s.PathOptions.LookAhead * length, point, dir);
+        if (glm::dot(dir, dir) > 0.0f)
+            t.SetPositionAndRotation(point, LookRotation(dir, s.PathOptions.Up));
+        else
+            t.SetPosition(point);
         break;
     }
     }
@@ -232,7 +236,7 @@ void TweenSystem::PostUpdate()
         } else {
             double passes = t / s.Duration;
             double whole = std::floor(passes + kEndSlack / s.Duration);
-            pass = static_cast<int>(std::fmod(whole, 2.0)); // only parity matters past here
+            pass = static_cast<int>(static_cast<int64_t>(whole) & 1); // only parity matters past here
             fraction = static_cast<float>(std::clamp(passes - whole, 0.0, 1.0));
         }
         if (s.Loop == LoopType::Yoyo && (pass & 1))
