@@ -44,6 +44,9 @@ public:
     float ClipLength() const { return _clip ? _clip->Length() : 0.0f; }
     // Seconds into the clip; 0 before it starts and after it ends.
     float PlaybackSeconds() const;
+    // True while the mixer is actually sounding it: never on the null
+    // backend, nor when every voice was busy. Game logic uses IsPlaying.
+    bool IsSounding() const { return AudioDevice::IsSounding(_voice); }
 
     // Audio system internals: starts the mixer voice once the delay is over.
     void StartVoiceIfDue(double now);

@@ -93,6 +93,10 @@ Tween TweenSystem::Create(TweenKind kind, Object& target, const GameObject& owne
     s.From = s.To = Vec3(0.0f);
     s.FromRotation = s.ToRotation = IdentityQuat();
     s.PathOptions = {};
+    // Tweens made and killed between frames leave stale entries: drop them
+    // before the list would grow.
+    if (_running.size() == _running.capacity())
+        Compact();
     _running.push_back({index, s.Generation});
     return Tween(_serial, index, s.Generation);
 }
@@ -247,13 +251,18 @@ void TweenSystem::PostUpdate()
             Finish(r.Slot, true);
     }
     --_stepping;
-    if (_hasDead && _stepping == 0) {
-        std::erase_if(_running, [this](const Running& r) {
-            const TweenSlot& s = _slots[r.Slot];
-            return !s.Alive || s.Generation != r.Generation;
-        });
-        _hasDead = false;
-    }
+    Compact();
+}
+
+void TweenSystem::Compact()
+{
+    if (!_hasDead || _stepping != 0)
+        return;
+    std::erase_if(_running, [this](const Running& r) {
+        const TweenSlot& s = _slots[r.Slot];
+        return !s.Alive || s.Generation != r.Generation;
+    });
+    _hasDead = false;
 }
 
 void TweenSystem::Finish(uint32_t index, bool callback)

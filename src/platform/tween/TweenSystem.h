@@ -61,6 +61,8 @@ private:
     // Ends the slot; runs its callback when `callback` is set.
     void Finish(uint32_t index, bool callback);
     void ApplyEnd(detail::TweenSlot& s, Object& target);
+    // Drops finished entries from the running list (not during a walk).
+    void Compact();
 
     Scene& _scene;
     uint32_t _serial;
