@@ -78,12 +78,15 @@ Vec3 ShakeWaypoints::Generate(int k)
     if (k == 1) {
         _direction = RandomUnit(_rng);
     } else {
-        // Swing back roughly the other way, up to `randomness` degrees off.
-        Vec3 back = -_direction;
-        float angle = glm::radians(_rng.Range(0.0f, _randomness));
-        float spin = _rng.Range(0.0f, 2.0f * std::numbers::pi_v<float>);
-        Vec3 axis = glm::angleAxis(spin, back) * AnyPerpendicular(back);
-        _direction = glm::normalize(glm::angleAxis(angle, axis) * back);
+        // Swing back roughly the other way, up to `randomness` degrees off:
+        // tilt the reversed direction toward a random perpendicular.
+        const Vec3 back = -_direction;
+        const float angle = glm::radians(_rng.Range(0.0f, _randomness));
+        const float spin = _rng.Range(0.0f, 2.0f * std::numbers::pi_v<float>);
+        const Vec3 p = AnyPerpendicular(back);
+        const Vec3 q = glm::cross(back, p);
+        const Vec3 toward = std::cos(spin) * p + std::sin(spin) * q;
+        _direction = glm::normalize(std::cos(angle) * back + std::sin(angle) * toward);
     }
     float fade = _fadeOut ? 1.0f - static_cast<float>(k - 1) / static_cast<float>(_count - 1) : 1.0f;
     return _direction * _strength * fade;

@@ -2,6 +2,7 @@
 #include "TweenTestSupport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -54,6 +55,27 @@ TEST(TweenShakeTest, RotationShakeStaysWithinItsStrengthFadesAndComesToRest)
     std::vector<float> slow = RecordRotationShake(7, 3.0f, 2, 90.0f);
     EXPECT_LE(*std::max_element(slow.begin(), slow.end()), 3.0f * 1.01f) << "Euler offsets compose to about their length";
     EXPECT_NEAR(slow.back(), 0.0f, 1e-3f);
+}
+
+TEST(TweenShakeWaypointsTest, NoRandomnessSwingsBackAndForthOnOneLine)
+{
+    zk::ShakeWaypoints w;
+    w.Reset(3, Vec3(1.0f), 20, 0.0f, false);
+    Vec3 first(0.0f);
+    for (int i = 1; i < 200; ++i) {
+        Vec3 o = w.Offset(static_cast<float>(i) / 200.0f);
+        if (glm::length(o) < 1e-3f)
+            continue;
+        if (glm::length(first) == 0.0f)
+            first = glm::normalize(o);
+        EXPECT_NEAR(std::abs(glm::dot(glm::normalize(o), first)), 1.0f, 1e-4f) << "offset " << i;
+    }
+    EXPECT_GT(glm::length(first), 0.0f);
+    EXPECT_TRUE(Near(w.Offset(1.0f), Vec3(0.0f)));
+    // Going back in time replays the same jitter.
+    Vec3 at = w.Offset(0.3f);
+    w.Offset(0.9f);
+    EXPECT_TRUE(Near(w.Offset(0.3f), at, 1e-6f));
 }
 
 TEST_F(TweenTest, PositionShakeAroundTheStartAndCameraShakeEnvelope)
