@@ -1,16 +1,8 @@
 #include "framework/PopupBase.h"
 
-#include "platform/core/Time.h"
-
-#include <algorithm>
+#include "platform/tween/Tweens.h"
 
 namespace zarvok {
-
-namespace {
-constexpr const char* TweenRoutine = "PopupTweenRoutine";
-
-float EaseOut(float t) { return 1.0f - (1.0f - t) * (1.0f - t); }
-} // namespace
 
 void PopupBase::SetActive(bool active)
 {
@@ -31,28 +23,31 @@ void PopupBase::Apply(Vec3 value)
         panel->transform().SetLocalPosition(value);
 }
 
-Vec3 PopupBase::Current() const
+bool PopupBase::IsAnimating() const
 {
     zk::GameObject* panel = PanelMain.Get();
-    if (!panel)
-        return Stats.From;
-    return TweenType == PopupTweenType::Scale ? panel->transform().LocalScale() : panel->transform().LocalPosition();
+    return panel && zk::Tweens::IsTweening(panel->transform());
 }
 
-bool PopupBase::IsAnimating() const { return IsRoutineRunning(TweenRoutine); }
+void PopupBase::StopTween()
+{
+    if (zk::GameObject* panel = PanelMain.Get())
+        zk::Tweens::Kill(panel->transform());
+}
 
 void PopupBase::Show()
 {
     switch (TweenType) {
     case PopupTweenType::Static:
-        StopRoutine(TweenRoutine);
+        StopTween();
         SetActive(true);
         break;
     case PopupTweenType::Position:
     case PopupTweenType::Scale:
+        StopTween();
         Apply(Stats.From);
         SetActive(true);
-        Animate(Stats.From, Stats.To, false);
+        Animate(Stats.To, false);
         break;
     }
     _isShow = true;
@@ -63,50 +58,44 @@ void PopupBase::Hide()
     _isShow = false;
     switch (TweenType) {
     case PopupTweenType::Static:
-        StopRoutine(TweenRoutine);
+        StopTween();
         SetActive(false);
         break;
     case PopupTweenType::Position:
     case PopupTweenType::Scale:
-        Animate(Current(), Stats.From, true);
+        Animate(Stats.From, true);
         break;
     }
 }
 
 void PopupBase::Exit()
 {
-    StopRoutine(TweenRoutine);
+    StopTween();
     _isShow = false;
     SetActive(false);
 }
 
-void PopupBase::Animate(Vec3 from, Vec3 to, bool deactivateAtEnd)
+void PopupBase::Animate(Vec3 to, bool deactivateAtEnd)
 {
-    // Without a live owner there is no frame to animate in: land at the end at once.
-    if (!IsActiveAndEnabled() || Time <= 0.0f) {
-        StopRoutine(TweenRoutine);
+    StopTween();
+    zk::GameObject* panel = PanelMain.Get();
+    if (!panel || Time <= 0.0f) {
         Apply(to);
         if (deactivateAtEnd)
             SetActive(false);
         return;
     }
-    StartRoutine(TweenRoutine, AnimateRoutine(from, to, deactivateAtEnd));
-}
-
-zk::Routine PopupBase::AnimateRoutine(Vec3 from, Vec3 to, bool deactivateAtEnd)
-{
-    const float duration = Time;
-    float elapsed = 0.0f;
-    while (elapsed < duration - 1e-4f) {
-        co_await zk::NextFrame();
-        elapsed += zk::Time::UnscaledDeltaTime();
-        float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
-        float eased = Curve ? Curve(t) : EaseOut(t);
-        Apply(from + (to - from) * eased);
-    }
-    Apply(to);
+    zk::Transform& t = panel->transform();
+    zk::Tween tween = TweenType == PopupTweenType::Scale ? zk::Tweens::LocalScale(t, to, Time)
+                                                         : zk::Tweens::LocalMove(t, to, Time);
+    tween.SetUnscaled(true);
+    if (!Curve.Empty())
+        tween.SetEase(Curve);
     if (deactivateAtEnd)
-        SetActive(false);
+        tween.OnComplete([self = zk::Ref<PopupBase>(this)] {
+            if (PopupBase* p = self.Get())
+                p->SetActive(false);
+        });
 }
 
 } // namespace zarvok

@@ -3,15 +3,14 @@
 // by one of three animations: growing from Stats.From to Stats.To in local
 // scale, sliding between them in local position, or appearing at once.
 //
-// The animations run in real time, not game time: the pause screen stops the
+// The tweens run in real time, not game time: the pause screen stops the
 // game right after showing itself and the mission screen slows it to 0.05
 // right before, and both must still come fully into view.
 
 #include "framework/MonoBase.h"
-#include "platform/core/Routine.h"
+#include "platform/tween/AnimationCurve.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace zarvok {
 
@@ -29,8 +28,8 @@ public:
     PopupTweenType TweenType = PopupTweenType::Scale;
     float Time = 0.3f;
     TweenStats Stats;
-    // Easing of both directions, 0..1 to 0..1; empty means an ease-out.
-    std::function<float(float)> Curve;
+    // Easing of both directions over 0..1; empty means the tweens' default ease-out.
+    zk::AnimationCurve Curve;
 
     bool IsShow() const { return _isShow; }
     void SetIsShow(bool show) { _isShow = show; }
@@ -39,15 +38,14 @@ public:
     void Hide();
     // Hides at once, stopping any animation.
     void Exit();
-    // True while a show or hide animation runs.
+    // True while a show or hide tween runs.
     bool IsAnimating() const;
 
 private:
     void SetActive(bool active);
     void Apply(Vec3 value);
-    Vec3 Current() const;
-    void Animate(Vec3 from, Vec3 to, bool deactivateAtEnd);
-    zk::Routine AnimateRoutine(Vec3 from, Vec3 to, bool deactivateAtEnd);
+    void Animate(Vec3 to, bool deactivateAtEnd);
+    void StopTween();
 
     bool _isShow = false;
 };

@@ -50,7 +50,7 @@ protected:
             popup.Stats = {{0, -1200, 0}, {0, 0, 0}};
         else
             popup.Stats = {{0, 0, 0}, {1, 1, 1}};
-        popup.Curve = [](float t) { return t; };
+        popup.Curve = zk::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
         return popup;
     }
     zk::GameObject& CanvasObject()
