@@ -13,9 +13,16 @@ private:
 };
 NullTextureStore g_null;
 TextureStore* g_current = &g_null;
+uint64_t g_generation = 1;
 } // namespace
 
 TextureStore& TextureStore::Current() { return *g_current; }
-void TextureStore::SetCurrent(TextureStore* store) { g_current = store ? store : &g_null; }
+void TextureStore::SetCurrent(TextureStore* store)
+{
+    g_current = store ? store : &g_null;
+    ++g_generation;
+}
+
+uint64_t TextureStore::Generation() { return g_generation; }
 
 } // namespace zk

@@ -19,6 +19,9 @@ public:
     static TextureStore& Current();
     // nullptr restores the null store. The caller keeps ownership.
     static void SetCurrent(TextureStore* store);
+    // Changes on every SetCurrent: textures made in an earlier store are
+    // created again (a new store may reuse an old one's address).
+    static uint64_t Generation();
 };
 
 } // namespace zk

@@ -1,0 +1,187 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace zarvok {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out)
+{
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseSeconds(const std::string& text, double& out)
+{
+    // from_chars for double is fine on g++ 12; reject NaN and infinities.
+    if (!ParseNumber(text, out) || !std::isfinite(out) || out < 0.0)
+        return false;
+    return true;
+}
+
+std::vector<std::string> SplitList(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::stringstream ss(text);
+    std::string item;
+    while (std::getline(ss, item, ','))
+        if (!item.empty())
+            out.push_back(item);
+    return out;
+}
+
+} // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args)
+{
+    ParseResult r;
+    CommandLine& o = r.Options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                r.Error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.Help = true;
+        } else if (a == "--headless") {
+            o.Headless = true;
+        } else if (a == "--autoplay") {
+            o.Autoplay = true;
+        } else if (a == "--fullscreen") {
+            o.Fullscreen = true;
+            o.Windowed = false;
+        } else if (a == "--windowed") {
+            o.Windowed = true;
+            o.Fullscreen = false;
+        } else if (a == "--seed") {
+            if (!value(v))
+                break;
+            if (!ParseNumber(v, o.Seed)) {
+                r.Error = "--seed wants a whole number >= 0, got '" + v + "'";
+                break;
+            }
+        } else if (a == "--data-dir") {
+            if (!value(v))
+                break;
+            o.DataDir = v;
+        } else if (a == "--max-seconds") {
+            if (!value(v))
+                break;
+            double s = 0;
+            if (!ParseSeconds(v, s)) {
+                r.Error = "--max-seconds wants a number of seconds >= 0, got '" + v + "'";
+                break;
+            }
+            o.MaxSeconds = s;
+        } else if (a == "--scene") {
+            if (!value(v))
+                break;
+            o.Scene = v;
+        } else if (a == "--level") {
+            if (!value(v))
+                break;
+            int n = 0;
+            if (!ParseNumber(v, n) || n < 1 || n > 60) {
+                r.Error = "--level wants a campaign level from 1 to 60, got '" + v + "'";
+                break;
+            }
+            o.Level = n;
+        } else if (a == "--arena") {
+            if (!value(v))
+                break;
+            int n = 0;
+            if (!ParseNumber(v, n) || n < 1) {
+                r.Error = "--arena wants an arena map id (1 or more), got '" + v + "'";
+                break;
+            }
+            o.Arena = n;
+        } else if (a == "--levels") {
+            if (!value(v))
+                break;
+            if (!ParseNumber(v, o.Levels) || o.Levels < 1) {
+                r.Error = "--levels wants a count of 1 or more, got '" + v + "'";
+                break;
+            }
+        } else if (a == "--report") {
+            if (!value(v)) // "-" (standard output) is accepted: it does not start with "--"
+                break;
+            o.Report = v;
+        } else if (a == "--upgrades") {
+            if (!value(v))
+                break;
+            o.Upgrades = SplitList(v);
+        } else if (a == "--ads") {
+            if (!value(v))
+                break;
+            if (v != "ready" && v != "none" && v != "fail") {
+                r.Error = "--ads wants ready, none or fail, got '" + v + "'";
+                break;
+            }
+            o.Ads = v;
+        } else if (a == "--size") {
+            if (!value(v))
+                break;
+            size_t x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
+                w < 320 || h < 200 || w > 16384 || h > 16384) {
+                r.Error = "--size wants WIDTHxHEIGHT (at least 320x200), got '" + v + "'";
+                break;
+            }
+            o.Size = std::make_pair(w, h);
+        } else if (a == "--screenshot") {
+            if (!value(v))
+                break;
+            o.Screenshot = v;
+        } else if (a == "--screenshot-after") {
+            if (!value(v))
+                break;
+            if (!ParseSeconds(v, o.ScreenshotAfter)) {
+                r.Error = "--screenshot-after wants a number of seconds >= 0, got '" + v + "'";
+                break;
+            }
+        } else {
+            r.Error = "unknown option '" + a + "'";
+            break;
+        }
+        if (!r.Error.empty())
+            break;
+    }
+    if (r.Ok() && o.Level && o.Arena)
+        r.Error = "--level and --arena cannot be combined";
+    return r;
+}
+
+std::string UsageText()
+{
+    return "Usage: zarvok [options]\n"
+           "\n"
+           "  --help                 show this text\n"
+           "  --headless             run without a window or audio device, as fast as possible\n"
+           "  --seed S               seed of the game's randomness (default 1)\n"
+           "  --data-dir DIR         where saves and settings live (default: the user's data folder)\n"
+           "  --max-seconds T        stop after T simulated seconds\n"
+           "  --scene NAME           start in scene NAME\n"
+           "  --level N              start campaign level N (1-60)\n"
+           "  --arena MAP            start arena map MAP\n"
+           "  --levels K             with --autoplay, play K levels in a row\n"
+           "  --autoplay             a built-in bot plays\n"
+           "  --upgrades LIST        upgrade steps for the equipped zarvok, e.g. POWER,SPEED\n"
+           "  --report FILE          write a JSON report at exit (- for standard output)\n"
+           "  --ads ready|none|fail  how the local ad service behaves\n"
+           "  --fullscreen, --windowed, --size WxH   window mode\n"
+           "  --screenshot FILE      write a PNG screenshot and exit\n"
+           "  --screenshot-after T   ... after T seconds of play\n";
+}
+
+} // namespace zarvok

@@ -1,0 +1,42 @@
+#pragma once
+// The game's command line. Every run (a player's, a test's, a benchmark's)
+// goes through these options.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zarvok {
+
+struct CommandLine {
+    bool Headless = false;
+    bool Help = false;
+    uint64_t Seed = 1;
+    std::optional<std::string> DataDir;
+    std::optional<double> MaxSeconds; // simulated seconds
+    std::optional<std::string> Scene; // start in this scene instead of the first one
+    std::optional<int> Level;         // campaign level 1..60
+    std::optional<int> Arena;         // arena map id
+    bool Autoplay = false;
+    std::optional<std::string> Report; // file, or "-" for standard output
+    std::vector<std::string> Upgrades;
+    int Levels = 1;
+    std::optional<std::string> Ads; // ready | none | fail
+    bool Fullscreen = false;
+    bool Windowed = false;
+    std::optional<std::pair<int, int>> Size;
+    std::optional<std::string> Screenshot;
+    double ScreenshotAfter = 0.0;
+};
+
+struct ParseResult {
+    CommandLine Options;
+    std::string Error; // empty on success
+    bool Ok() const { return Error.empty(); }
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+} // namespace zarvok

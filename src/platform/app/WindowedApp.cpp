@@ -1,0 +1,140 @@
+#include "platform/app/App.h"
+#include "platform/app/Controllers.h"
+#include "platform/app/DataDirectory.h"
+#include "platform/app/EventRouter.h"
+#include "platform/app/FrameClock.h"
+#include "platform/app/Screenshot.h"
+#include "platform/app/StatsOverlay.h"
+#include "platform/app/UiBridge.h"
+#include "platform/app/UiSystemBackend.h"
+#include "platform/app/Window.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+#include "platform/render/gl/GlRenderer.h"
+
+#include <cmath>
+
+namespace zk {
+namespace {
+
+// Ties the GL texture store to the renderer's lifetime.
+struct StoreScope {
+    explicit StoreScope(TextureStore& s) { TextureStore::SetCurrent(&s); }
+    ~StoreScope() { TextureStore::SetCurrent(nullptr); }
+    StoreScope(const StoreScope&) = delete;
+    StoreScope& operator=(const StoreScope&) = delete;
+};
+
+bool Capture(const gl::GlRenderer& renderer, Vec2 size, const std::string& path)
+{
+    std::vector<uint8_t> pixels;
+    renderer.ReadPixels(int(size.x), int(size.y), pixels);
+    std::string error;
+    if (!WritePng(path, int(size.x), int(size.y), pixels, error)) {
+        Log::Error("Screenshot failed: " + error);
+        return false;
+    }
+    Log::Info("Screenshot written: " + path);
+    return true;
+}
+
+} // namespace
+
+int RunWindowed(Engine& engine, const AppOptions& options, const StartFn& start)
+{
+    Input::Reset();
+    if (!UiBridge::Backend())
+        UiBridge::SetBackend(&UiSystemBackend::Instance()); // the scenes' own UI
+    Window window;
+    std::string error;
+    if (!window.Open(options, error)) {
+        Log::Error("Window: " + error);
+        return 1;
+    }
+    gl::GlRenderer renderer;
+    if (!renderer.Init(window.Dialect())) {
+        Log::Error("Renderer: cannot start");
+        return 1;
+    }
+    StoreScope store(renderer.Textures());
+    Controllers pads;
+    EventRouter router;
+    StatsOverlay stats;
+    FrameClock clock(options.MaxTicksPerFrame);
+    UiDrawList ui;
+    Screen::Set(window.DrawableSize(), window.DpiScale());
+    if (start)
+        start();
+
+    const bool autoShot = !options.ScreenshotFile.empty();
+    const std::string dataDir = options.DataDirectory.empty() ? DefaultDataDirectory() : options.DataDirectory;
+    bool showStats = options.ShowStats, paused = false, quit = false;
+    int exitCode = 0;
+    const double freq = double(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+
+    while (!quit && !Engine::QuitRequested()) {
+        FrontEndRequests req;
+        float scale = window.DpiScale();
+        Vec2 drawable = window.DrawableSize();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (!pads.Handle(e))
+                router.Handle(e, scale, drawable, req);
+        }
+        if (req.Quit)
+            break;
+        if (req.ToggleFullscreen)
+            window.SetFullscreen(!window.Fullscreen());
+        if (req.ToggleStats)
+            showStats = !showStats;
+        // An automated screenshot run keeps going whatever the window manager does.
+        if (req.FocusLost && !autoShot)
+            paused = true;
+        if (req.FocusGained && paused) {
+            paused = false;
+            clock.Reset();
+        }
+        Input::SetControllerStick(pads.LeftStick());
+
+        Uint64 now = SDL_GetPerformanceCounter();
+        double real = double(now - last) / freq;
+        last = now;
+        int ticks = paused ? 0 : clock.Advance(real);
+        for (int i = 0; i < ticks && !Engine::QuitRequested(); ++i) {
+            engine.Tick();
+            Input::EndTick();
+        }
+
+        drawable = window.DrawableSize();
+        Screen::Set(drawable, window.DpiScale());
+        UiBridge::BuildDrawList(ui, drawable);
+        if (showStats)
+            stats.Append(ui, renderer.Stats(), std::max(1.0f, std::round(2.0f * window.DpiScale())));
+        renderer.Render(drawable, &ui);
+
+        if (req.Screenshot)
+            Capture(renderer, drawable, NextScreenshotPath(dataDir));
+        if (autoShot && Time::UnscaledSeconds() >= options.ScreenshotAfter - 1e-9) {
+            exitCode = Capture(renderer, drawable, options.ScreenshotFile) ? 0 : 1;
+            quit = true;
+        }
+        window.Swap();
+        stats.FrameDone(real);
+
+        // Pace to the target frame rate when the swap does not wait for the display.
+        double budget = 1.0 / double(std::max(1, Time::TargetFrameRate()));
+        if (paused)
+            budget = 0.1; // idle while in the background
+        if (!window.VSync() || paused) {
+            double spent = double(SDL_GetPerformanceCounter() - now) / freq;
+            if (spent < budget)
+                SDL_Delay(Uint32((budget - spent) * 1000.0));
+        }
+    }
+    return exitCode;
+}
+
+} // namespace zk

@@ -1,0 +1,117 @@
+#include "platform/nav/NavMesh.h"
+
+#include <DetourAlloc.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace zk {
+namespace {
+
+int Align4(long long n) { return static_cast<int>((n + 3) & ~3LL); }
+
+// Detour trusts the counts in a tile header; a file that passes its checksum
+// but disagrees with itself must not make it read past the data.
+bool TileSizeMatches(const std::vector<uint8_t>& data)
+{
+    if (data.size() < sizeof(dtMeshHeader))
+        return false;
+    dtMeshHeader h;
+    std::memcpy(&h, data.data(), sizeof h);
+    if (h.magic != DT_NAVMESH_MAGIC || h.version != DT_NAVMESH_VERSION)
+        return true; // Detour names these itself
+    const int counts[] = {h.vertCount, h.polyCount, h.maxLinkCount, h.detailMeshCount, h.detailVertCount,
+                          h.detailTriCount, h.bvNodeCount, h.offMeshConCount};
+    for (int c : counts)
+        if (c < 0 || c > (1 << 24))
+            return false;
+    long long size = Align4(sizeof(dtMeshHeader)) + Align4(12LL * h.vertCount) +
+                     Align4(static_cast<long long>(sizeof(dtPoly)) * h.polyCount) +
+                     Align4(static_cast<long long>(sizeof(dtLink)) * h.maxLinkCount) +
+                     Align4(static_cast<long long>(sizeof(dtPolyDetail)) * h.detailMeshCount) +
+                     Align4(12LL * h.detailVertCount) + Align4(4LL * h.detailTriCount) +
+                     Align4(static_cast<long long>(sizeof(dtBVNode)) * h.bvNodeCount) +
+                     Align4(static_cast<long long>(sizeof(dtOffMeshConnection)) * h.offMeshConCount);
+    return size == static_cast<long long>(data.size());
+}
+
+} // namespace
+
+NavMesh::NavMesh() : _filter(std::make_unique<dtQueryFilter>()) {}
+
+NavMesh::~NavMesh()
+{
+    dtFreeNavMeshQuery(_query);
+    dtFreeNavMesh(_mesh);
+}
+
+std::unique_ptr<NavMesh> NavMesh::FromBytes(const std::vector<uint8_t>& bytes, std::string& error)
+{
+    NavMeshFileContents contents;
+    if (!NavMeshFile::Read(bytes, contents, error))
+        return nullptr;
+    std::unique_ptr<NavMesh> nav(new NavMesh());
+    nav->_agent = contents.Agent;
+    if (!TileSizeMatches(contents.TileData)) {
+        error = "corrupt navmesh tile data (its counts do not match its size)";
+        return nullptr;
+    }
+    const int size = static_cast<int>(contents.TileData.size());
+    auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<size_t>(size), DT_ALLOC_PERM));
+    if (!data) {
+        error = "out of memory loading navmesh";
+        return nullptr;
+    }
+    std::memcpy(data, contents.TileData.data(), static_cast<size_t>(size));
+    nav->_mesh = dtAllocNavMesh();
+    dtStatus status = nav->_mesh ? nav->_mesh->init(data, size, DT_TILE_FREE_DATA) : DT_FAILURE;
+    if (dtStatusFailed(status)) {
+        dtFree(data); // not taken over by a navmesh that failed to add it
+        error = (status & DT_WRONG_VERSION) ? "navmesh tile data of another Detour version"
+                                            : "corrupt navmesh tile data";
+        return nullptr;
+    }
+    nav->_query = dtAllocNavMeshQuery();
+    if (!nav->_query || dtStatusFailed(nav->_query->init(nav->_mesh, 2048))) {
+        error = "cannot create navmesh query";
+        return nullptr;
+    }
+    return nav;
+}
+
+std::unique_ptr<NavMesh> NavMesh::FromFile(const std::string& path, std::string& error)
+{
+    std::vector<uint8_t> bytes;
+    if (!NavMeshFile::LoadBytes(path, bytes, error))
+        return nullptr;
+    auto nav = FromBytes(bytes, error);
+    if (!nav)
+        error = path + ": " + error;
+    return nav;
+}
+
+bool NavMesh::SamplePosition(Vec3 point, float radius, uint32_t areaMask, NavHit& hit) const
+{
+    if (!(radius >= 0.0f) || !std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z))
+        return false;
+    _filter->setIncludeFlags(static_cast<unsigned short>(areaMask & NavArea::AllAreas));
+    const float centre[3] = {point.x, point.y, point.z};
+    const float extents[3] = {radius, radius, radius};
+    dtPolyRef ref = 0;
+    float nearest[3];
+    dtStatus status = _query->findNearestPoly(centre, extents, _filter.get(), &ref, nearest);
+    // Success with a zero ref means nothing was in range.
+    if (dtStatusFailed(status) || ref == 0)
+        return false;
+    Vec3 p(nearest[0], nearest[1], nearest[2]);
+    float d = glm::length(p - point);
+    if (d > radius)
+        return false;
+    hit.Position = p;
+    hit.Distance = d;
+    return true;
+}
+
+} // namespace zk

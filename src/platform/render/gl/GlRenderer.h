@@ -1,0 +1,66 @@
+#pragma once
+// The OpenGL renderer (3.3 core or ES 3.0, whichever context the window got).
+// Each frame: the main camera's view is published, the frame plan is built
+// from the registered components, then the shadow map, the sky, the
+// instanced meshes, the particles and the UI draw list are drawn in turn.
+
+#include "platform/render/FramePlan.h"
+#include "platform/render/RenderStats.h"
+#include "platform/render/UiDrawList.h"
+#include "platform/render/gl/GlMeshCache.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GlShaders.h"
+#include "platform/render/gl/GlTextureStore.h"
+
+#include <memory>
+#include <vector>
+
+namespace zk::gl {
+
+class GlRenderer {
+public:
+    GlRenderer() = default;
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Needs a current context. Logs and returns false when a shader fails.
+    bool Init(Dialect dialect, int shadowMapSize = 1024);
+    // Draws one frame into the default framebuffer of `drawable` pixels.
+    void Render(Vec2 drawable, const UiDrawList* ui);
+    // Reads the frame just drawn (before the swap), rows top to bottom.
+    void ReadPixels(int width, int height, std::vector<uint8_t>& rgba) const;
+
+    const RenderStats& Stats() const { return _stats; }
+    GlTextureStore& Textures() { return *_textures; }
+    const FramePlan& Plan() const { return _plan; }
+
+private:
+    bool ShadowMatrix(const ViewSetup& view, Mat4& out) const;
+    void UploadInstances();
+    void DrawBatches(const std::vector<DrawBatch>& batches, bool shadowPass);
+    void DrawSky(const ViewSetup& view);
+    void DrawParticles(const ViewSetup& view);
+    void DrawUi(const UiDrawList& ui, Vec2 drawable);
+
+    Dialect _dialect = Dialect::Desktop330;
+    std::unique_ptr<GlTextureStore> _textures;
+    std::unique_ptr<GlMeshCache> _meshes;
+    GlProgram _mesh, _shadow, _sky, _particle, _ui;
+    GLuint _instanceBuffer = 0;
+    size_t _instanceCapacity = 0;
+    GLuint _emptyVao = 0;
+    GLuint _shadowFbo = 0, _shadowTexture = 0;
+    int _shadowSize = 0;
+    GLuint _particleVao = 0, _particleQuad = 0, _particleBuffer = 0;
+    size_t _particleCapacity = 0;
+    GLuint _uiVao = 0, _uiVbo = 0, _uiIbo = 0;
+    size_t _uiVboCapacity = 0, _uiIboCapacity = 0;
+    FramePlan _plan;
+    RenderStats _stats;
+    Mat4 _shadowViewProjection{1.0f};
+    int _shadowMode = 0;
+    uint64_t _frames = 0;
+};
+
+} // namespace zk::gl

@@ -1,0 +1,100 @@
+#include "platform/ui/Label.h"
+
+namespace zk {
+
+Label::Label() : _font(FontLibrary::Default())
+{
+    // Labels rarely take clicks; one on a button lets the button's image take them.
+    RaycastTarget = false;
+}
+
+void Label::SetText(std::string_view text)
+{
+    if (text == _text)
+        return;
+    _text.assign(text);
+    Changed();
+}
+
+std::string Label::PlainText() const { return _rich ? RichText::StripTags(_text) : _text; }
+
+void Label::SetFontSize(float size)
+{
+    if (size != _fontSize)
+        _fontSize = size, Changed();
+}
+void Label::SetBold(bool bold)
+{
+    if (bold != _bold)
+        _bold = bold, Changed();
+}
+void Label::SetRichText(bool rich)
+{
+    if (rich != _rich)
+        _rich = rich, Changed();
+}
+void Label::SetWordWrap(bool wrap)
+{
+    if (wrap != _wrap)
+        _wrap = wrap, Changed();
+}
+void Label::SetAlign(TextAlign align)
+{
+    if (align != _align)
+        _align = align, Changed();
+}
+void Label::SetVerticalAlign(TextVerticalAlign align)
+{
+    if (align != _valign)
+        _valign = align, Changed();
+}
+void Label::SetFont(std::shared_ptr<Font> font)
+{
+    if (font != _font)
+        _font = std::move(font), Changed();
+}
+
+void Label::EnsureLayout(Vec2 size, float pixelScale)
+{
+    if (_laidOutVersion == _version && _laidOutSize == size && _laidOutScale == pixelScale)
+        return;
+    _laidOutVersion = _version;
+    _laidOutSize = size;
+    _laidOutScale = pixelScale;
+    ++_layoutCount;
+    TextStyle base;
+    base.Size = _fontSize;
+    base.Bold = _bold;
+    zk::RichText::Parse(_text, base, _rich, _parsed);
+    if (!_font) {
+        _layout.Clear();
+        return;
+    }
+    TextLayoutOptions options;
+    options.RectSize = size;
+    options.PixelScale = pixelScale;
+    options.WordWrap = _wrap;
+    options.Align = _align;
+    options.VerticalAlign = _valign;
+    LayoutText(_parsed, *_font, options, _layout);
+}
+
+void Label::Populate(UiMesh& mesh, Vec2 size)
+{
+    EnsureLayout(size, mesh.PixelScale());
+    if (!_font)
+        return;
+    for (const GlyphQuad& q : _layout.Quads) {
+        const TextStyle& style = _parsed.Styles[q.Style];
+        Vec4 c = style.ColorTagged ? Vec4(Vec3(style.Color), style.Color.a * Color.a) : Color;
+        mesh.Quad(q.Min, q.Max, q.UvMin, q.UvMax, c, _font->PageTexture(q.Page));
+    }
+    if (_caret) {
+        float width = std::max(2.0f / mesh.PixelScale(), _fontSize * 0.06f);
+        Vec2 top = _layout.CaretTop;
+        float height = _layout.CaretHeight > 0.0f ? _layout.CaretHeight : _fontSize;
+        mesh.Quad(top, top + Vec2(width, height), Vec2(0.0f), Vec2(1.0f), Color, 0);
+    }
+}
+
+} // namespace zk

@@ -1,0 +1,75 @@
+#pragma once
+// A text label: Chinese and Latin in one line from the default CJK font, with
+// the rich-text subset of RichText (colour, bold, size). The parsed text and
+// its glyph positions are cached and rebuilt only when the text, its style,
+// the rectangle's size or the canvas scale change; a label that stays the
+// same costs one transform per glyph per frame and no rasterisation.
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/TextLayout.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zk {
+
+class Label final : public Graphic {
+public:
+    Label();
+
+    const std::string& Text() const { return _text; }
+    void SetText(std::string_view text);
+    // The text without rich-text tags, as a player reads it.
+    std::string PlainText() const;
+
+    float FontSize() const { return _fontSize; }
+    void SetFontSize(float size);
+    bool Bold() const { return _bold; }
+    void SetBold(bool bold);
+    bool RichText() const { return _rich; }
+    void SetRichText(bool rich);
+    bool WordWrap() const { return _wrap; }
+    void SetWordWrap(bool wrap);
+    TextAlign Align() const { return _align; }
+    void SetAlign(TextAlign align);
+    TextVerticalAlign VerticalAlign() const { return _valign; }
+    void SetVerticalAlign(TextVerticalAlign align);
+    const std::shared_ptr<Font>& GetFont() const { return _font; }
+    void SetFont(std::shared_ptr<Font> font);
+    // A text cursor after the last character (text input).
+    void SetCaretVisible(bool visible) { _caret = visible; }
+
+    // Of the last layout, canvas units.
+    Vec2 TextSize() const { return _layout.Size; }
+    int LineCount() const { return _layout.LineCount; }
+    // How many times the text was laid out (tests check it stays put).
+    uint64_t LayoutCount() const { return _layoutCount; }
+    // Lays out now for a rectangle of `size` at `pixelScale` if anything changed.
+    void EnsureLayout(Vec2 size, float pixelScale);
+
+    void Populate(UiMesh& mesh, Vec2 size) override;
+
+private:
+    void Changed() { ++_version; }
+
+    std::string _text;
+    float _fontSize = 32.0f;
+    bool _bold = false;
+    bool _rich = true;
+    bool _wrap = false;
+    bool _caret = false;
+    TextAlign _align = TextAlign::Left;
+    TextVerticalAlign _valign = TextVerticalAlign::Top;
+    std::shared_ptr<Font> _font;
+
+    uint64_t _version = 1;
+    uint64_t _laidOutVersion = 0;
+    Vec2 _laidOutSize{-1.0f};
+    float _laidOutScale = -1.0f;
+    uint64_t _layoutCount = 0;
+    RichTextResult _parsed;
+    TextLayoutResult _layout;
+};
+
+} // namespace zk

@@ -1,0 +1,46 @@
+#pragma once
+// The event system: the front end feeds pointer and text input here and the
+// UI routes it. A press goes to the topmost raycast target of the active
+// scene's UI (then of the persistent scene's, when the active one has nothing
+// there); up to MaxPointers presses are tracked at once (multi-touch).
+// A focused InputField receives the text input.
+
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+
+#include <string_view>
+
+namespace zk {
+
+class GameObject;
+class InputField;
+
+class UiInput {
+public:
+    static constexpr int MaxPointers = 10;
+
+    static void PointerDown(int pointerId, Vec2 windowPx);
+    static void PointerMove(int pointerId, Vec2 windowPx);
+    static void PointerUp(int pointerId, Vec2 windowPx);
+    static void TextInput(std::string_view utf8);
+    static void KeyBackspace();
+    static void KeyReturn();
+
+    // True while the press of this pointer went to a UI object (the game then
+    // does not treat it as a touch on the world).
+    static bool IsPointerCaptured(int pointerId);
+    // True when a raycast target is under this window pixel.
+    static bool IsOverUi(Vec2 windowPx);
+    // True while an input field has the focus (the front end starts SDL text input).
+    static bool WantsTextInput();
+
+    static void SetFocus(InputField* field);
+    static InputField* Focused();
+    // Forgets every press and the focus.
+    static void Reset();
+
+    // Object that receives the pointer events of a press starting on `hit`.
+    static GameObject* HandlerFor(GameObject* hit);
+};
+
+} // namespace zk
