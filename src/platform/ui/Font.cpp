@@ -255,7 +255,17 @@ void FontLibrary::SetDefault(std::shared_ptr<Font> font)
 
 } // namespace zk
 
-// fontconfig loses a few hundred bytes while parsing its configuration (once
-// per process, inside the library); keep that out of the leak checker's report.
+
+// Leaks inside system libraries, kept out of the leak checker's report. A
+// program can define this hook only once, so the engine's one list lives here.
+//  - fontconfig loses a few hundred bytes while parsing its configuration
+//    (once per process, inside the library).
+//  - glibc's newlocale loses its search path on every call while LOCPATH is
+//    set (only the culture tests set it).
 extern "C" const char* __lsan_default_suppressions();
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n"
+           "leak:__argz_add_sep\n"
+           "leak:__argz_create_sep\n";
+}

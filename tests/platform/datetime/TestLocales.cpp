@@ -10,13 +10,6 @@
 
 extern char** environ;
 
-// glibc's newlocale leaks its search path on every call while LOCPATH is set,
-// which only these tests do.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:__argz_add_sep\nleak:__argz_create_sep\n";
-}
-
 namespace zktest {
 
 namespace fs = std::filesystem;
