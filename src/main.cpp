@@ -3,20 +3,23 @@
 
 #include "app/CommandLine.h"
 #include "platform/app/App.h"
-#include "platform/app/DataDirectory.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/store/DataDirectory.h"
+#include "platform/store/Settings.h"
 #include "scenes/SceneRegistry.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-zk::AppOptions ToAppOptions(const zarvok::CommandLine& o)
+zk::AppOptions ToAppOptions(const zarvok::CommandLine& o, const std::string& dataDir)
 {
     zk::AppOptions app;
     if (o.Size) {
@@ -28,7 +31,7 @@ zk::AppOptions ToAppOptions(const zarvok::CommandLine& o)
         app.ScreenshotFile = *o.Screenshot;
         app.ScreenshotAfter = o.ScreenshotAfter;
     }
-    app.DataDirectory = o.DataDir.value_or(zk::DefaultDataDirectory());
+    app.DataDirectory = dataDir;
     app.RunSeconds = o.MaxSeconds.value_or(-1.0);
     return app;
 }
@@ -49,8 +52,19 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    // The player's data: without a usable folder the game still runs, but
+    // says plainly that nothing will be kept.
+    std::optional<std::filesystem::path> wanted;
+    if (options.DataDir)
+        wanted = *options.DataDir;
+    zk::DataDirectoryResult data = zk::DataDirectory::Resolve(wanted);
+    if (!data.Ok())
+        zk::Log::Error("zarvok: " + data.Error + "; progress will not be kept after this run");
+    else if (!zk::Settings::Open(data.Path))
+        zk::Log::Error("zarvok: progress will not be kept after this run");
+
     zk::Engine engine({options.Seed});
-    zk::AppOptions app = ToAppOptions(options);
+    zk::AppOptions app = ToAppOptions(options, data.Path.string());
     bool started = true;
     auto start = [&] {
         std::string first = zarvok::RegisterScenes();
