@@ -1,0 +1,21 @@
+#pragma once
+// An effect that is not pooled: it switches itself off TimeHide seconds after
+// each activation.
+
+#include "framework/MonoBase.h"
+
+namespace zarvok {
+
+class ExplosionHide : public MonoBase {
+public:
+    float TimeHide = 2.0f;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    zk::Routine HideRoutine();
+};
+
+} // namespace zarvok

@@ -1,0 +1,20 @@
+#pragma once
+// The touch hint of a level: shown when the scene starts, hidden when the
+// player taps it.
+
+#include "framework/SingletonGame.h"
+
+namespace zarvok {
+
+class TouchTutorialUI : public SingletonGame<TouchTutorialUI> {
+public:
+    zk::Ref<zk::GameObject> Panel;
+
+    // Bound to the hint's button.
+    void OnClick();
+
+protected:
+    void Start() override;
+};
+
+} // namespace zarvok
