@@ -2,6 +2,9 @@
 // data, registers the scenes and runs them headless or in a window.
 
 #include "app/CommandLine.h"
+#include "common/ContentFolders.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/app/App.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -63,6 +66,12 @@ int main(int argc, char** argv)
     else if (!zk::Settings::Open(data.Path))
         zk::Log::Error("zarvok: progress will not be kept after this run");
 
+    // Clips come from the synthesiser's output folder (<...>/sounds). Headless
+    // runs keep the null audio backend, which keeps clip timing.
+    zk::AudioClips::SetContentDir(std::filesystem::path(zarvok::SoundFolder()).parent_path());
+    if (!options.Headless && !zk::AudioDevice::Open())
+        zk::Log::Warning("zarvok: no audio device; playing silently");
+
     zk::Engine engine({options.Seed});
     zk::AppOptions app = ToAppOptions(options, data.Path.string());
     bool started = true;
@@ -83,5 +92,6 @@ int main(int argc, char** argv)
     if (!started)
         return 1;
     zk::Log::Info("zarvok: stopped after " + std::to_string(zk::Time::FrameCount()) + " ticks");
+    zk::AudioDevice::Close();
     return rc;
 }

@@ -279,36 +279,20 @@ CityLayout GenerateCityLayout(uint32_t seed, int blocksX, int blocksZ)
     return city;
 }
 
-NavBakeInput MakeNavBakeInput(const CityLayout& layout, int landmarkCount)
+zk::NavBakeInput MakeNavBakeInput(const CityLayout& layout, int landmarkCount)
 {
-    NavBakeInput in;
-    in.GroundMin = Vec2(-layout.Width * 0.5f, -layout.Depth * 0.5f);
-    in.GroundMax = Vec2(layout.Width * 0.5f, layout.Depth * 0.5f);
+    zk::NavBakeInput in;
+    in.Ground.push_back({Vec3(0.0f, -0.5f, 0.0f), Vec3(layout.Width, 1.0f, layout.Depth)});
     in.Obstacles.reserve(layout.Buildings.size() + layout.LandmarkSites.size());
     for (auto& b : layout.Buildings)
-        in.Obstacles.push_back({Vec3(b.Center.x, b.Height * 0.5f, b.Center.z),
-                                Vec3(b.Size.x * 0.5f, b.Height * 0.5f, b.Size.y * 0.5f)});
+        in.Obstacles.push_back({Vec3(b.Center.x, b.Height * 0.5f, b.Center.z), Vec3(b.Size.x, b.Height, b.Size.y)});
     const size_t used = std::min(layout.LandmarkSites.size(), static_cast<size_t>(std::max(landmarkCount, 0)));
-    const float half = D::LandmarkFootprint * 0.5f;
     for (size_t k = 0; k < used; ++k) {
         auto& s = layout.LandmarkSites[k];
         in.Obstacles.push_back({Vec3(s.Center.x, D::LandmarkHeight * 0.5f, s.Center.z),
-                                Vec3(half, D::LandmarkHeight * 0.5f, half)});
+                                Vec3(D::LandmarkFootprint, D::LandmarkHeight, D::LandmarkFootprint)});
     }
     return in;
-}
-
-std::string NavBakeInputJson(const NavBakeInput& input)
-{
-    nlohmann::json j;
-    j["Ground"] = {{"Min", {input.GroundMin.x, input.GroundMin.y}},
-                   {"Max", {input.GroundMax.x, input.GroundMax.y}},
-                   {"Height", input.GroundHeight}};
-    auto& boxes = j["Boxes"] = nlohmann::json::array();
-    for (auto& b : input.Obstacles)
-        boxes.push_back({{"Center", {b.Center.x, b.Center.y, b.Center.z}},
-                         {"HalfExtents", {b.HalfExtents.x, b.HalfExtents.y, b.HalfExtents.z}}});
-    return j.dump();
 }
 
 } // namespace zarvok

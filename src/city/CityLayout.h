@@ -8,6 +8,7 @@
 // StreetWidth units between blocks and around the edge. Grid nodes are the
 // street crossings; a street segment joins two neighbouring nodes.
 
+#include "platform/nav/NavBake.h"
 #include "platform/core/Math.h"
 
 #include <cstdint>
@@ -100,21 +101,9 @@ struct CityLayout {
 // Sizes outside MinBlocks..MaxBlocks are clamped into it.
 CityLayout GenerateCityLayout(uint32_t seed, int blocksX, int blocksZ);
 
-// What the navmesh baker needs: the walkable ground and the solid volumes.
-struct NavBox {
-    Vec3 Center{0.0f};
-    Vec3 HalfExtents{0.0f};
-};
-struct NavBakeInput {
-    Vec2 GroundMin{0.0f}; // x, z
-    Vec2 GroundMax{0.0f};
-    float GroundHeight = 0.0f;
-    std::vector<NavBox> Obstacles; // axis-aligned, marked unwalkable
-};
-
-// Buildings plus the landmarks on the first `landmarkCount` sites.
-NavBakeInput MakeNavBakeInput(const CityLayout& layout, int landmarkCount);
-// {"Ground":{"Min":[x,z],"Max":[x,z],"Height":h},"Boxes":[{"Center":[x,y,z],"HalfExtents":[x,y,z]}...]}
-std::string NavBakeInputJson(const NavBakeInput& input);
+// What the navmesh baker needs: the walkable ground (one slab whose top is
+// at height 0) and the solid volumes (buildings plus the landmarks on the
+// first `landmarkCount` sites), axis-aligned.
+zk::NavBakeInput MakeNavBakeInput(const CityLayout& layout, int landmarkCount);
 
 } // namespace zarvok

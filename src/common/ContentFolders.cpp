@@ -29,6 +29,22 @@ std::string SoundFolder()
 #endif
 }
 
+std::string NavMeshFolder()
+{
+    if (const char* env = std::getenv("ZARVOK_NAVMESHES"); env && *env)
+        return env;
+#ifdef ZARVOK_NAVMESH_DIR
+    return ZARVOK_NAVMESH_DIR;
+#else
+    return InContent("navmesh");
+#endif
+}
+
+std::string NavMeshPath(std::string_view levelName)
+{
+    return NavMeshFolder() + "/" + std::string(levelName) + ".navmesh";
+}
+
 std::vector<std::string> FlagFolders() { return {InContent("flags"), SystemFlagFolder}; }
 
 bool IsCountryCodeName(std::string_view name)

@@ -18,6 +18,11 @@ std::string NamesPath();         // content/names.txt, the "names" text resource
 // content/sounds/); ZARVOK_SOUNDS in the environment overrides it.
 std::string SoundFolder();
 
+// The navmesh files baked at build time (the build tree's content/navmesh/),
+// one "<Level_N>.navmesh" per level; ZARVOK_NAVMESHES in the environment overrides it.
+std::string NavMeshFolder();
+std::string NavMeshPath(std::string_view levelName);
+
 // The folders that make up the "Flags" sprite folder: ours (the "default"
 // flag) and the system's country flags.
 std::vector<std::string> FlagFolders();

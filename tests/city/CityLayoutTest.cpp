@@ -152,7 +152,9 @@ INSTANTIATE_TEST_SUITE_P(Cities, CityLayoutShapes,
 
 std::string Fingerprint(const CityLayout& c)
 {
-    nlohmann::json j = nlohmann::json::parse(NavBakeInputJson(MakeNavBakeInput(c, 6)));
+    nlohmann::json j;
+    for (auto& b : MakeNavBakeInput(c, 6).Obstacles)
+        j["boxes"].push_back({b.Center.x, b.Center.y, b.Center.z, b.Size.x, b.Size.y, b.Size.z});
     auto pts = [](const std::vector<Vec3>& v) {
         nlohmann::json a = nlohmann::json::array();
         for (auto& p : v)
@@ -218,26 +220,23 @@ TEST(CityLayout, NavInputHoldsEveryBuildingAndTheUsedLandmarks)
 {
     CityLayout c = GenerateCityLayout(12, 5, 5);
     ASSERT_GE(c.LandmarkSites.size(), 2u);
-    NavBakeInput none = MakeNavBakeInput(c, 0);
-    NavBakeInput two = MakeNavBakeInput(c, 2);
-    NavBakeInput all = MakeNavBakeInput(c, 99);
+    zk::NavBakeInput none = MakeNavBakeInput(c, 0);
+    zk::NavBakeInput two = MakeNavBakeInput(c, 2);
+    zk::NavBakeInput all = MakeNavBakeInput(c, 99);
     EXPECT_EQ(none.Obstacles.size(), c.Buildings.size());
     EXPECT_EQ(two.Obstacles.size(), c.Buildings.size() + 2);
     EXPECT_EQ(all.Obstacles.size(), c.Buildings.size() + c.LandmarkSites.size());
+    ASSERT_EQ(all.Ground.size(), 1u);
+    const zk::NavBox& ground = all.Ground[0];
+    EXPECT_FLOAT_EQ(ground.Center.y + ground.Size.y * 0.5f, 0.0f) << "the ground's top is at height 0";
     for (auto& b : all.Obstacles) {
-        EXPECT_GE(b.Center.x - b.HalfExtents.x, all.GroundMin.x);
-        EXPECT_LE(b.Center.x + b.HalfExtents.x, all.GroundMax.x);
-        EXPECT_GE(b.Center.z - b.HalfExtents.z, all.GroundMin.y);
-        EXPECT_LE(b.Center.z + b.HalfExtents.z, all.GroundMax.y);
-        EXPECT_FLOAT_EQ(b.Center.y, b.HalfExtents.y); // standing on the ground
+        EXPECT_GE(b.Center.x - b.Size.x * 0.5f, ground.Center.x - ground.Size.x * 0.5f);
+        EXPECT_LE(b.Center.x + b.Size.x * 0.5f, ground.Center.x + ground.Size.x * 0.5f);
+        EXPECT_GE(b.Center.z - b.Size.z * 0.5f, ground.Center.z - ground.Size.z * 0.5f);
+        EXPECT_LE(b.Center.z + b.Size.z * 0.5f, ground.Center.z + ground.Size.z * 0.5f);
+        EXPECT_FLOAT_EQ(b.Center.y, b.Size.y * 0.5f); // standing on the ground
     }
-    // The JSON form carries the same numbers.
-    auto j = nlohmann::json::parse(NavBakeInputJson(two));
-    ASSERT_EQ(j["Boxes"].size(), two.Obstacles.size());
-    EXPECT_FLOAT_EQ(j["Ground"]["Min"][0].get<float>(), two.GroundMin.x);
-    EXPECT_FLOAT_EQ(j["Ground"]["Max"][1].get<float>(), two.GroundMax.y);
-    EXPECT_FLOAT_EQ(j["Boxes"][3]["HalfExtents"][1].get<float>(), two.Obstacles[3].HalfExtents.y);
-    EXPECT_FLOAT_EQ(j["Boxes"].back()["Center"][2].get<float>(), c.LandmarkSites[1].Center.z);
+    EXPECT_FLOAT_EQ(two.Obstacles.back().Center.z, c.LandmarkSites[1].Center.z);
 }
 
 } // namespace

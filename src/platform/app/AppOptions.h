@@ -16,7 +16,7 @@ struct AppOptions {
     // the frame to FILE as a PNG and quit (exit code 1 if it cannot be written).
     std::string ScreenshotFile;
     double ScreenshotAfter = 0.0;
-    // Where F12 screenshots go; empty means DefaultDataDirectory().
+    // Where F12 screenshots go; empty means the player's data directory.
     std::string DataDirectory;
     // Ticks a frame may run to catch up after a slow frame; the rest of the
     // backlog is dropped so that the game slows down instead of spiralling.

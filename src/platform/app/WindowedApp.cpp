@@ -1,11 +1,11 @@
 #include "platform/app/App.h"
 #include "platform/app/Controllers.h"
-#include "platform/app/DataDirectory.h"
 #include "platform/app/EventRouter.h"
 #include "platform/app/FrameClock.h"
 #include "platform/app/Screenshot.h"
 #include "platform/app/StatsOverlay.h"
 #include "platform/app/UiBridge.h"
+#include "platform/store/DataDirectory.h"
 #include "platform/app/UiSystemBackend.h"
 #include "platform/app/Window.h"
 #include "platform/core/Log.h"
@@ -69,7 +69,8 @@ int RunWindowed(Engine& engine, const AppOptions& options, const StartFn& start)
         start();
 
     const bool autoShot = !options.ScreenshotFile.empty();
-    const std::string dataDir = options.DataDirectory.empty() ? DefaultDataDirectory() : options.DataDirectory;
+    const std::string dataDir = options.DataDirectory.empty() ? DataDirectory::Resolve().Path.string()
+                                                              : options.DataDirectory;
     bool showStats = options.ShowStats, paused = false, quit = false;
     int exitCode = 0;
     const double freq = double(SDL_GetPerformanceFrequency());

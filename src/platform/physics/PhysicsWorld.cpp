@@ -95,6 +95,9 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : _scene(&scene)
     _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                                        _config.get());
     _world->setGravity(bt::ToBt(_gravity));
+    // Dynamic bodies here are debris and toppling buildings, never stacks:
+    // half the default solver iterations look the same and cost far less.
+    _world->getSolverInfo().m_numIterations = 5;
     // Static and game-moved colliders are kept asleep and updated only when they move.
     _world->setForceUpdateAllAabbs(false);
     _queryStack = std::make_unique<QueryStack>();
