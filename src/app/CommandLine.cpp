@@ -23,6 +23,9 @@ bool ParseSeconds(const std::string& text, double& out)
     return true;
 }
 
+// "POWER,SPEED=2": each step once or the given number of times (1..9).
+bool ParseUpgrades(const std::string& text, std::vector<CommandLine::UpgradeStep>& out, std::string& bad);
+
 std::vector<std::string> SplitList(const std::string& text)
 {
     std::vector<std::string> out;
@@ -32,6 +35,31 @@ std::vector<std::string> SplitList(const std::string& text)
         if (!item.empty())
             out.push_back(item);
     return out;
+}
+
+bool ParseUpgrades(const std::string& text, std::vector<CommandLine::UpgradeStep>& out, std::string& bad)
+{
+    for (const std::string& item : SplitList(text)) {
+        CommandLine::UpgradeStep step;
+        std::string kind = item;
+        if (size_t eq = item.find('='); eq != std::string::npos) {
+            kind = item.substr(0, eq);
+            if (!ParseNumber(item.substr(eq + 1), step.Count) || step.Count < 1 || step.Count > 9) {
+                bad = item;
+                return false;
+            }
+        }
+        if (kind == "POWER")
+            step.Speed = false;
+        else if (kind == "SPEED")
+            step.Speed = true;
+        else {
+            bad = item;
+            return false;
+        }
+        out.push_back(step);
+    }
+    return true;
 }
 
 } // namespace
@@ -119,7 +147,21 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         } else if (a == "--upgrades") {
             if (!value(v))
                 break;
-            o.Upgrades = SplitList(v);
+            std::string bad;
+            o.Upgrades.clear();
+            if (!ParseUpgrades(v, o.Upgrades, bad)) {
+                r.Error = "--upgrades wants POWER or SPEED, each optionally =N (1-9), got '" + bad + "'";
+                break;
+            }
+        } else if (a == "--zarvok") {
+            if (!value(v))
+                break;
+            int id = 0;
+            if (!ParseNumber(v, id) || id < 0 || id > 15) {
+                r.Error = "--zarvok wants a roster id from 0 to 15, got '" + v + "'";
+                break;
+            }
+            o.Zarvok = id;
         } else if (a == "--ads") {
             if (!value(v))
                 break;
@@ -176,7 +218,8 @@ std::string UsageText()
            "  --arena MAP            start arena map MAP\n"
            "  --levels K             with --autoplay, play K levels in a row\n"
            "  --autoplay             a built-in bot plays\n"
-           "  --upgrades LIST        upgrade steps for the equipped zarvok, e.g. POWER,SPEED\n"
+           "  --zarvok ID            own and equip roster zarvok ID (0-15) for this run\n"
+           "  --upgrades LIST        upgrade steps for the equipped zarvok, e.g. POWER=3,SPEED\n"
            "  --report FILE          write a JSON report at exit (- for standard output)\n"
            "  --ads ready|none|fail  how the local ad service behaves\n"
            "  --fullscreen, --windowed, --size WxH   window mode\n"

@@ -20,7 +20,14 @@ struct CommandLine {
     std::optional<int> Arena;         // arena map id
     bool Autoplay = false;
     std::optional<std::string> Report; // file, or "-" for standard output
-    std::vector<std::string> Upgrades;
+    // Upgrade steps for the equipped zarvok, in order: POWER or SPEED, each
+    // optionally with a count ("POWER=3").
+    struct UpgradeStep {
+        bool Speed = false;
+        int Count = 1;
+    };
+    std::vector<UpgradeStep> Upgrades;
+    std::optional<int> Zarvok; // roster id to own and equip for this run
     int Levels = 1;
     std::optional<std::string> Ads; // ready | none | fail
     bool Fullscreen = false;

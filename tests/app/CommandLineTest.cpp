@@ -16,7 +16,13 @@ TEST(CommandLineTest, ParsesTheRunnerFlags)
     EXPECT_DOUBLE_EQ(r.Options.MaxSeconds.value(), 12.5);
     EXPECT_EQ(r.Options.Level.value(), 7);
     EXPECT_EQ(r.Options.Report.value(), "-");
-    EXPECT_EQ(r.Options.Upgrades, (std::vector<std::string>{"POWER", "SPEED"}));
+    ASSERT_EQ(r.Options.Upgrades.size(), 2u);
+    EXPECT_FALSE(r.Options.Upgrades[0].Speed);
+    EXPECT_TRUE(r.Options.Upgrades[1].Speed);
+    auto counted = ParseCommandLine({"--upgrades", "SPEED=3,POWER", "--zarvok", "4"});
+    ASSERT_TRUE(counted.Ok()) << counted.Error;
+    EXPECT_EQ(counted.Options.Upgrades[0].Count, 3);
+    EXPECT_EQ(counted.Options.Zarvok.value(), 4);
     EXPECT_EQ(r.Options.Size->first, 1280);
 }
 
@@ -34,6 +40,9 @@ TEST(CommandLineTest, BadInputNamesTheProblem)
         {{"--level", "3x"}, "--level"},
         {{"--size", "10x10"}, "--size"},
         {{"--ads", "maybe"}, "--ads"},
+        {{"--upgrades", "POWER,JUMP"}, "'JUMP'"},
+        {{"--upgrades", "SPEED=0"}, "'SPEED=0'"},
+        {{"--zarvok", "16"}, "--zarvok"},
         {{"--frobnicate"}, "unknown option '--frobnicate'"},
         {{"--level", "2", "--arena", "1"}, "cannot be combined"},
         {{"--data-dir", "--headless"}, "--data-dir needs a value"},

@@ -1,0 +1,52 @@
+#include "app/RunReport.h"
+
+#include "platform/core/Log.h"
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace zarvok {
+
+std::string RunReport::ToJson() const
+{
+    nlohmann::ordered_json j;
+    j["mode"] = Mode;
+    j["level"] = Level;
+    j["outcome"] = Outcome;
+    j["zarvokLevel"] = ZarvokLevel;
+    j["totalEnemy"] = TotalEnemy;
+    j["buildingsDestroyed"] = BuildingsDestroyed;
+    j["vehiclesDestroyed"] = VehiclesDestroyed;
+    j["rivalsKilled"] = RivalsKilled;
+    j["meatBefore"] = MeatBefore;
+    j["meatAfter"] = MeatAfter;
+    j["simSeconds"] = SimSeconds;
+    j["ticks"] = Ticks;
+    j["wallSeconds"] = WallSeconds;
+    // As text: JSON numbers lose 64-bit precision in most readers.
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(StateHash));
+    j["stateHash"] = hash;
+    return j.dump();
+}
+
+bool RunReport::Write(const std::string& target) const
+{
+    const std::string text = ToJson() + "\n";
+    if (target == "-") {
+        std::fputs(text.c_str(), stdout);
+        std::fflush(stdout);
+        return true;
+    }
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    if (out)
+        out << text;
+    if (!out) {
+        zk::Log::Error("report: cannot write " + target);
+        return false;
+    }
+    return true;
+}
+
+} // namespace zarvok

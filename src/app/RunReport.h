@@ -1,0 +1,32 @@
+#pragma once
+// What a run of the game did, written as one JSON object at exit
+// (--report FILE, or - for standard output). Benchmarks and acceptance checks
+// read it.
+
+#include <cstdint>
+#include <string>
+
+namespace zarvok {
+
+struct RunReport {
+    std::string Mode = "campaign"; // campaign | arena | scene
+    int Level = 0;
+    std::string Outcome = "timeout"; // win | lose | timeout
+    int ZarvokLevel = 0;
+    int TotalEnemy = 0;
+    int BuildingsDestroyed = 0;
+    int VehiclesDestroyed = 0;
+    int RivalsKilled = 0;
+    int64_t MeatBefore = 0;
+    int64_t MeatAfter = 0;
+    double SimSeconds = 0.0;
+    uint64_t Ticks = 0;
+    double WallSeconds = 0.0;
+    uint64_t StateHash = 0;
+
+    std::string ToJson() const;
+    // "-" writes to standard output. False (logged) when the file cannot be written.
+    bool Write(const std::string& target) const;
+};
+
+} // namespace zarvok

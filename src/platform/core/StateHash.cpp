@@ -1,0 +1,58 @@
+#include "platform/core/StateHash.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace zk {
+namespace {
+
+struct Fnv {
+    uint64_t Value = 1469598103934665603ULL;
+    void Bytes(const void* data, size_t size)
+    {
+        auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) {
+            Value ^= p[i];
+            Value *= 1099511628211ULL;
+        }
+    }
+    void Int(int64_t v) { Bytes(&v, sizeof v); }
+    void Text(const std::string& s)
+    {
+        Int(static_cast<int64_t>(s.size()));
+        Bytes(s.data(), s.size());
+    }
+    void Quantised(float v, float step) { Int(static_cast<int64_t>(std::llround(static_cast<double>(v) / step))); }
+};
+
+void Walk(const Transform& t, Fnv& h)
+{
+    const GameObject& o = t.gameObject();
+    if (!o.ActiveSelf() || o.IsDestroying())
+        return;
+    h.Text(o.Name());
+    h.Text(o.Tag());
+    Vec3 p = t.Position();
+    for (int i = 0; i < 3; ++i)
+        h.Quantised(p[i], 1e-3f);
+    Quat q = t.Rotation();
+    if (q.w < 0.0f)
+        q = -q; // q and -q are the same rotation
+    for (int i = 0; i < 4; ++i)
+        h.Quantised(q[i], 1e-3f);
+    h.Int(static_cast<int64_t>(t.ChildCount()));
+    for (const Transform* c : t.Children())
+        Walk(*c, h);
+}
+
+} // namespace
+
+uint64_t HashSceneState(const Scene& scene)
+{
+    Fnv h;
+    for (const GameObject* root : scene.Roots())
+        Walk(root->transform(), h);
+    return h.Value;
+}
+
+} // namespace zk

@@ -1,0 +1,15 @@
+#pragma once
+// A hash of a scene's visible state: every active object's name, tag and
+// world pose (positions to a millimetre, rotations to about a tenth of a
+// degree), walked in sibling order. Two runs with the same seed and inputs
+// give the same hash; a run that diverges anywhere almost surely does not.
+
+#include "platform/core/Scene.h"
+
+#include <cstdint>
+
+namespace zk {
+
+uint64_t HashSceneState(const Scene& scene);
+
+} // namespace zk
