@@ -1,0 +1,18 @@
+#pragma once
+// The objective of a level, on its template.
+
+#include "framework/MonoBase.h"
+#include "level/GameEnum.h"
+
+#include <cstdint>
+
+namespace zarvok {
+
+class LevelGameType : public MonoBase {
+public:
+    GameEnum::GameType GameType = GameEnum::GameType::KillCitizen;
+    // The target count; for LevelUp the level to reach. Unused by Bonus.
+    int32_t MaxValue = 0;
+};
+
+} // namespace zarvok

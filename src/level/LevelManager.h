@@ -1,0 +1,55 @@
+#pragma once
+// A loaded level: its objective, sky, where the zarvoks start, and each
+// participant's settings. One per level template, reached through Instance().
+
+#include "framework/SingletonGame.h"
+#include "level/GameEnum.h"
+#include "level/LevelDinoConfig.h"
+#include "level/LevelGameType.h"
+#include "platform/core/Event.h"
+
+#include <string>
+#include <vector>
+
+namespace zarvok {
+
+class LevelManager : public SingletonGame<LevelManager> {
+public:
+    // Name of the scene light a night level brightens.
+    static constexpr const char* DirectionalLightName = "Directional Light";
+    static constexpr float NightLightIntensity = 1.0f;
+
+    zk::Ref<::zarvok::LevelGameType> LevelGameType;
+    GameEnum::SkyType SkyType = GameEnum::SkyType::Day;
+    zk::Ref<zk::GameObject> DinoPosition;
+    // Its children, in child order, are the rival spawn points.
+    zk::Ref<zk::GameObject> RivalPositionContent;
+    std::vector<LevelDinoConfig> DinoConfigList;
+
+    // Raised by StopAllAction: the atom-bomb spawner stops its routines on it.
+    zk::Event<> OnStopAllActionCallback;
+
+    // Builds the participants, collects the rival spawn points, prepares the
+    // citizens and the sky. Called once by the game manager after loading.
+    void Load();
+    // The entry for `userId`, or nullptr when the level has none.
+    const LevelDinoConfig* GetDinoInfo(int userId) const;
+    // The next rival spawn point, each handed out once in child order;
+    // nullptr (logged) when the level has run out of them.
+    zk::GameObject* GetRivalPosition();
+    // Stops the level's timed attacks (the atom bombs) when it ends.
+    void StopAllAction();
+
+    const std::vector<zk::Ref<zk::GameObject>>& RivalPositionList() const { return _rivalPositionList; }
+    int IndexRivalSpawn() const { return _indexRivalSpawn; }
+
+    // What this level lacks to be played with `rivalCount` rivals and the
+    // participant ids 0..participantCount-1: one line per problem, empty when sound.
+    std::vector<std::string> CheckSetup(int participantCount, int rivalCount) const;
+
+private:
+    std::vector<zk::Ref<zk::GameObject>> _rivalPositionList;
+    int _indexRivalSpawn = 0;
+};
+
+} // namespace zarvok

@@ -1,0 +1,14 @@
+#pragma once
+// The sentence that states a campaign objective, shared by the mission
+// screen and the mission-completed banner.
+
+#include "level/GameEnum.h"
+
+#include <string>
+
+namespace zarvok {
+
+// "Kill 20 Citizen.", "将怪物升级到等级 5", ...; "Bonus" for a bonus level.
+std::string MissionText(GameEnum::GameType type, int maxValue);
+
+} // namespace zarvok

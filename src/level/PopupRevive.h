@@ -1,0 +1,17 @@
+#pragma once
+// The revive offer after the player's first death in a campaign level. Until
+// the revive screen is built the offer is declined at once, which loses the
+// level as letting the real offer run out does.
+
+#include "framework/SingletonGame.h"
+
+namespace zarvok {
+
+class PopupRevive : public SingletonGame<PopupRevive> {
+public:
+    void Show();
+    // Declining (or the countdown ending) loses the level.
+    void Hide();
+};
+
+} // namespace zarvok

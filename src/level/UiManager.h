@@ -1,0 +1,24 @@
+#pragma once
+// Shows or hides the in-level controls around the result and pause screens.
+
+#include "framework/SingletonGame.h"
+
+#include <vector>
+
+namespace zarvok {
+
+class UiManager : public SingletonGame<UiManager> {
+public:
+    zk::Ref<zk::GameObject> ButtonPause;
+    // Hidden while a result, pause, revive or mission screen is open.
+    std::vector<zk::Ref<zk::GameObject>> HideList;
+
+    void Visible(bool status);
+    void OnClickPause();
+
+protected:
+    // The pause button is there in the campaign only, before the first frame is drawn.
+    void Start() override;
+};
+
+} // namespace zarvok
