@@ -35,6 +35,9 @@ public:
     void StartSpawn();
     void StartMoveEnemy();
     void RemoveEnemyFromList(std::string_view id);
+    // The entry of this very person: for one that dies before it ever ran,
+    // whose CodeId is still empty like every other standing person's.
+    void RemoveEnemyFromList(const EnemyController& person);
     // The living person nearest to `source`; nullptr when there is none.
     zk::GameObject* GetEnemyPosition(Vec3 source);
     // A spawn point's position, drawn with equal chance.

@@ -1,0 +1,24 @@
+#include "common/effects/TouchTutorialUI.h"
+
+#include "platform/ui/Button.h"
+
+namespace zarvok {
+
+void TouchTutorialUI::Start()
+{
+    zk::GameObject* panel = Panel.Get();
+    if (!panel)
+        return;
+    panel->SetActive(true);
+    // The hint hides itself when tapped anywhere on it.
+    if (auto* button = panel->GetComponentInChildren<zk::Button>())
+        button->OnClick.AddListener(*this, [this] { OnClick(); });
+}
+
+void TouchTutorialUI::OnClick()
+{
+    if (zk::GameObject* panel = Panel.Get())
+        panel->SetActive(false);
+}
+
+} // namespace zarvok
