@@ -1,4 +1,4 @@
-#include "level/LevelEnums.h"
+#include "level/GameEnumNames.h"
 
 #include <array>
 #include <utility>

@@ -1,23 +1,21 @@
 #pragma once
-// The vocabulary the level tables are written in. Values match the game's
-// shared enumerations (same names, same numbers), so a row converts with a
-// plain cast; until those land here the table code keeps its own copy.
+// The level tables name the game's enumerations by their enumerator names
+// ("KillCitizen", "Night"...): reading and writing those names.
 
-#include <cstdint>
+#include "level/GameEnum.h"
+
 #include <optional>
 #include <string_view>
 
 namespace zarvok::leveldata {
 
-enum class GameType : int32_t { KillCitizen = 0, KillRival = 1, LevelUp = 2, DestroyBuilding = 3, FleeBomb = 4, Bonus = 5 };
-enum class SkyType : int32_t { Day = 0, Night = 1 };
-enum class EnemyAnimatorType : int32_t { Baked = 0, Rigged = 1, None = 2 };
-enum class ItemSupportType : int32_t { NextLevel = 0, Power = 1, Speed = 2, Immortal = 3 };
-enum class BuildingType : int32_t {
-    None = 0, Stadium = 1, Eiffel = 2, Liberty = 3, BurjAlArab = 4, BurjKhalifa = 5,
-    BigBen = 6, Kremlin = 7, Taipei = 8, Pisa = 9, StoneHenge = 10
-};
+using GameType = GameEnum::GameType;
+using SkyType = GameEnum::SkyType;
+using EnemyAnimatorType = GameEnum::EnemyAnimatorType;
+using ItemSupportType = GameEnum::ItemSupportType;
+using BuildingType = GameEnum::BuildingType;
 
+// Landmarks: every BuildingType but None.
 constexpr int LandmarkCount = 10;
 
 // Name <-> value, by the exact enumerator name ("KillCitizen", "Night"...).

@@ -1,5 +1,6 @@
 #include "level/LevelKinds.h"
 
+#include "level/GameEnumNames.h"
 #include "level/JsonFields.h"
 
 namespace zarvok {

@@ -3,7 +3,7 @@
 // with their template values, and how many rival templates exist. Read from
 // content/levels/kinds.json; the level tables refer to kinds by name.
 
-#include "level/LevelEnums.h"
+#include "level/GameEnum.h"
 
 #include <map>
 #include <optional>
@@ -16,7 +16,7 @@ namespace zarvok {
 struct CitizenKind {
     std::string Name;
     int Id = 0;
-    leveldata::EnemyAnimatorType AnimatorType = leveldata::EnemyAnimatorType::Baked;
+    GameEnum::EnemyAnimatorType AnimatorType = GameEnum::EnemyAnimatorType::Baked;
     int Count = 1;
     float Speed = 1.0f;
     float RadiusMovement = 0.0f;

@@ -1,6 +1,7 @@
 #include "level/LevelTable.h"
 
 #include "city/CityLayout.h"
+#include "level/GameEnumNames.h"
 #include "level/JsonFields.h"
 
 #include <algorithm>

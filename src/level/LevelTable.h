@@ -8,7 +8,7 @@
 // names the level and the field ("Level_12: Citizens.MaxEnemy: ..."), and a
 // row with any problem is left out of Rows, so it cannot be set up.
 
-#include "level/LevelEnums.h"
+#include "level/GameEnum.h"
 #include "level/LevelKinds.h"
 
 #include <cstdint>
@@ -55,12 +55,12 @@ struct LevelVehiclesRow {
 
 struct LevelBuildingsRow {
     int HealthPerFloor = 0; // an ordinary building's MaxHealth is this times its floors
-    std::vector<leveldata::BuildingType> Landmarks; // on the city's first landmark sites, in order
+    std::vector<GameEnum::BuildingType> Landmarks; // on the city's first landmark sites, in order
     int LandmarkHealth = 0;
 };
 
 struct LevelSupportItemRow {
-    leveldata::ItemSupportType Type = leveldata::ItemSupportType::NextLevel;
+    GameEnum::ItemSupportType Type = GameEnum::ItemSupportType::NextLevel;
     float Value = 0.0f;
     float Time = 0.0f;
 };
@@ -92,9 +92,9 @@ struct LevelRow {
     int Number = 0;   // campaign level or arena map id
     bool IsArena = false;
 
-    leveldata::GameType GameType = leveldata::GameType::KillCitizen;
+    GameEnum::GameType GameType = GameEnum::GameType::KillCitizen;
     int MaxValue = 0;
-    leveldata::SkyType SkyType = leveldata::SkyType::Day;
+    GameEnum::SkyType SkyType = GameEnum::SkyType::Day;
     LevelCityRow City;
     int MaxPlayer = 1; // the arena always has LevelRules::MaxPlayer
     std::vector<LevelDinoConfigRow> DinoConfigList;

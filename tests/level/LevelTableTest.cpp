@@ -1,4 +1,5 @@
 #include "city/CityLayout.h"
+#include "level/GameEnumNames.h"
 #include "level/LevelTable.h"
 
 #include <gtest/gtest.h>

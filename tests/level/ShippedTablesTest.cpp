@@ -2,6 +2,7 @@
 // generated city, and the campaign keeps the shape its design promises.
 #include "city/CityLayout.h"
 #include "common/ContentFolders.h"
+#include "level/GameEnumNames.h"
 #include "level/LevelTable.h"
 
 #include <gtest/gtest.h>
