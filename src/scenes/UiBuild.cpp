@@ -1,0 +1,54 @@
+#include "scenes/UiBuild.h"
+
+#include "platform/core/Scene.h"
+#include "platform/ui/Canvas.h"
+
+namespace zarvok::ui {
+
+zk::GameObject& Canvas(zk::Scene& scene, std::string name, int sortOrder)
+{
+    zk::GameObject& go = scene.CreateObject(std::move(name));
+    go.AddComponent<zk::Canvas>().SortOrder = sortOrder;
+    return go;
+}
+
+zk::GameObject& Rect(zk::GameObject& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 position)
+{
+    zk::GameObject& go = parent.scene().CreateObject(std::move(name), &parent.transform());
+    go.AddComponent<zk::RectTransform>().Place(anchor, pivot, size, position);
+    return go;
+}
+
+zk::Image& Panel(zk::GameObject& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 position,
+                 Vec4 colour)
+{
+    zk::GameObject& go = Rect(parent, std::move(name), anchor, pivot, size, position);
+    auto& image = go.AddComponent<zk::Image>();
+    image.Color = colour;
+    return image;
+}
+
+zk::Label& Text(zk::GameObject& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 position,
+                std::string_view text, float fontSize, Vec4 colour, zk::TextAlign align)
+{
+    zk::GameObject& go = Rect(parent, std::move(name), anchor, pivot, size, position);
+    auto& label = go.AddComponent<zk::Label>();
+    label.SetFontSize(fontSize);
+    label.SetAlign(align);
+    label.SetVerticalAlign(zk::TextVerticalAlign::Middle);
+    label.Color = colour;
+    label.SetText(text);
+    return label;
+}
+
+zk::Button& Button(zk::GameObject& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 position,
+                   std::string_view caption, Vec4 colour)
+{
+    zk::Image& background = Panel(parent, std::move(name), anchor, pivot, size, position, colour);
+    zk::GameObject& go = background.gameObject();
+    auto& button = go.AddComponent<zk::Button>();
+    Text(go, "Text", Vec2(0.5f), Vec2(0.5f), size, Vec2(0.0f), caption, size.y * 0.45f);
+    return button;
+}
+
+} // namespace zarvok::ui

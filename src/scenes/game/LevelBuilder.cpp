@@ -1,0 +1,195 @@
+#include "scenes/game/LevelBuilder.h"
+
+#include "city/Building.h"
+#include "city/BuildingHealthBar.h"
+#include "city/CityLayout.h"
+#include "city/LevelSpawnEnemy.h"
+#include "city/Vehicle.h"
+#include "city/VehicleHealthBar.h"
+#include "common/ContentFolders.h"
+#include "level/LevelGameType.h"
+#include "level/LevelManager.h"
+#include "level/Tags.h"
+#include "platform/core/Log.h"
+#include "platform/nav/NavService.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/Sky.h"
+#include "platform/resources/Resources.h"
+#include "scenes/game/GameLayers.h"
+#include "scenes/game/Looks.h"
+
+#include <memory>
+
+namespace zarvok {
+namespace {
+
+using zk::Vec3;
+
+zk::GameObject& Child(zk::GameObject& parent, std::string name, Vec3 position = Vec3(0.0f))
+{
+    zk::GameObject& o = parent.scene().CreateObject(std::move(name), &parent.transform());
+    o.transform().SetPosition(position);
+    return o;
+}
+
+// A row of points under one parent, named "<prefix><index>".
+zk::GameObject& Points(zk::GameObject& parent, const char* name, const std::vector<Vec3>& points)
+{
+    zk::GameObject& content = Child(parent, name);
+    for (size_t i = 0; i < points.size(); ++i)
+        Child(content, std::string(name) + "_" + std::to_string(i), points[i]);
+    return content;
+}
+
+template <class Bar>
+Bar& AddHealthBar(zk::GameObject& owner, float height)
+{
+    zk::GameObject& holder = Child(owner, "HealthBar", owner.transform().Position() + Vec3(0.0f, height + 1.5f, 0.0f));
+    auto& bar = holder.AddComponent<Bar>();
+    bar.Bar = Looks::AddHealthBarVisual(holder);
+    return bar;
+}
+
+void AddBuilding(zk::GameObject& parent, const std::string& name, Vec3 centre, Vec3 size, GameEnum::BuildingType type,
+                 int maxHealth, const CityBuilding* look)
+{
+    zk::GameObject& o = Child(parent, name, centre);
+    o.SetTag(std::string(Tags::Building));
+    o.SetLayer(GameLayers::Building);
+    auto& collider = o.AddComponent<zk::BoxCollider>(size);
+    collider.SetCenter(Vec3(0.0f, size.y * 0.5f, 0.0f));
+    if (look)
+        Looks::AddBuildingVisual(o, *look);
+    else
+        Looks::AddLandmarkVisual(o, type, size);
+    auto& b = o.AddComponent<Building>();
+    b.Type = type;
+    b.MaxHealth = maxHealth;
+    b.HealthBar = &AddHealthBar<BuildingHealthBar>(o, size.y);
+}
+
+void AddVehicle(zk::GameObject& parent, int index, const CitySpot& spot, const VehicleKind& kind, float healthScale)
+{
+    zk::GameObject& o = Child(parent, "Vehicle_" + std::to_string(index), spot.Position);
+    o.transform().SetEulerAngles(Vec3(0.0f, spot.YawDegrees, 0.0f));
+    o.SetTag(std::string(Tags::Vehicle));
+    o.SetLayer(GameLayers::Vehicle);
+    Vec3 size(kind.Width, kind.Height, kind.Length);
+    auto& collider = o.AddComponent<zk::BoxCollider>(size);
+    collider.SetCenter(Vec3(0.0f, size.y * 0.5f, 0.0f));
+    auto& body = o.AddComponent<zk::RigidBody>();
+    body.SetType(zk::BodyType::Kinematic); // made dynamic when it is destroyed
+    Looks::AddVehicleVisual(o, kind.Name, size);
+    auto& v = o.AddComponent<Vehicle>();
+    v.MaxHealth = static_cast<int32_t>(static_cast<float>(kind.MaxHealth) * healthScale);
+    v.HealthBar = &AddHealthBar<VehicleHealthBar>(o, size.y);
+}
+
+void AddGround(zk::GameObject& root, const CityLayout& city)
+{
+    zk::GameObject& ground = Child(root, "Ground");
+    ground.SetLayer(GameLayers::Ground);
+    auto& collider = ground.AddComponent<zk::BoxCollider>(Vec3(city.Width + 40.0f, 1.0f, city.Depth + 40.0f));
+    collider.SetCenter(Vec3(0.0f, -0.5f, 0.0f));
+    Looks::AddGroundVisual(ground, city);
+}
+
+} // namespace
+
+void BuildLevel(zk::GameObject& root, const LevelRow& row, const CityLayout& city, const LevelTemplateKinds& kinds)
+{
+    auto& level = root.AddComponent<LevelManager>();
+    level.SkyType = static_cast<GameEnum::SkyType>(static_cast<int>(row.SkyType));
+    for (const LevelDinoConfigRow& c : row.DinoConfigList)
+        level.DinoConfigList.push_back({c.UserId, c.DinoSkinId, c.EnemyToNextLevel});
+
+    auto& objective = Child(root, "LevelGameType").AddComponent<LevelGameType>();
+    objective.GameType = static_cast<GameEnum::GameType>(static_cast<int>(row.GameType));
+    objective.MaxValue = row.MaxValue;
+    level.LevelGameType = &objective;
+
+    level.DinoPosition = &Child(root, "DinoPosition", city.PlayerStart);
+    level.RivalPositionContent = &Points(root, "RivalPosition", city.RivalSpawnPoints);
+
+    // The sky of the level; the scene's light is brightened by the level at night.
+    Child(root, "Sky").AddComponent<zk::Sky>(level.SkyType == GameEnum::SkyType::Night ? zk::SkyMode::Night
+                                                                                      : zk::SkyMode::Day);
+
+    auto& spawner = Child(root, "SpawnEnemy").AddComponent<LevelSpawnEnemy>();
+    spawner.MaxEnemy = row.Citizens.MaxEnemy;
+    spawner.PercentSpawnNear = row.Citizens.PercentSpawnNear;
+    spawner.Content = &Points(spawner.gameObject(), "Content", city.CitizenSpawnPoints);
+    for (const std::string& kind : row.Citizens.Kinds) {
+        const zk::Template* t = kinds.CitizenTemplate ? kinds.CitizenTemplate(kind) : nullptr;
+        if (t)
+            spawner.EnemyList.push_back(t);
+        else
+            zk::Log::Error(row.Name + ": Citizens.Kinds: no person template for '" + kind + "'");
+    }
+
+    AddGround(root, city);
+
+    zk::GameObject& buildings = Child(root, "Buildings");
+    for (size_t i = 0; i < city.Buildings.size(); ++i) {
+        const CityBuilding& b = city.Buildings[i];
+        AddBuilding(buildings, "Building_" + std::to_string(i), b.Center, Vec3(b.Size.x, b.Height, b.Size.y),
+                    GameEnum::BuildingType::None, row.Buildings.HealthPerFloor * b.Floors, &b);
+    }
+    zk::GameObject& landmarks = Child(root, "Landmarks");
+    for (size_t i = 0; i < row.Buildings.Landmarks.size() && i < city.LandmarkSites.size(); ++i) {
+        const CityLandmarkSite& site = city.LandmarkSites[i];
+        auto type = static_cast<GameEnum::BuildingType>(static_cast<int>(row.Buildings.Landmarks[i]));
+        AddBuilding(landmarks, "Landmark_" + std::to_string(i), site.Center,
+                    Vec3(CityDims::LandmarkFootprint, CityDims::LandmarkHeight, CityDims::LandmarkFootprint), type,
+                    row.Buildings.LandmarkHealth, nullptr);
+    }
+
+    zk::GameObject& vehicles = Child(root, "Vehicles");
+    if (kinds.Kinds && !row.Vehicles.Kinds.empty()) {
+        const int count = std::min<int>(row.Vehicles.Count, static_cast<int>(city.VehicleSpots.size()));
+        for (int i = 0; i < count; ++i) {
+            const std::string& name = row.Vehicles.Kinds[static_cast<size_t>(i) % row.Vehicles.Kinds.size()];
+            if (const VehicleKind* kind = kinds.Kinds->FindVehicle(name))
+                AddVehicle(vehicles, i, city.VehicleSpots[static_cast<size_t>(i)], *kind, row.Vehicles.HealthScale);
+        }
+    }
+
+    // Where the item and plane spawners of the level find their places.
+    Points(root, "ItemPoints", city.SupportItemPoints);
+    Points(root, "BonusPoints", city.BonusItemPoints);
+    zk::GameObject& paths = Child(root, "PlanePaths");
+    for (size_t i = 0; i < city.PlanePaths.size(); ++i)
+        Points(paths, ("Path_" + std::to_string(i)).c_str(), city.PlanePaths[i]);
+
+    // Baked at build time; a level without its navmesh still loads, and says so.
+    auto& nav = root.scene().Service<zk::NavService>();
+    if (!nav.LoadNavMesh(NavMeshPath(row.Name)))
+        zk::Log::Error(row.Name + ": no navmesh; citizens and rivals cannot walk");
+}
+
+std::vector<std::string> RegisterLevelTemplates(const LevelTemplateKinds& kinds)
+{
+    std::vector<std::string> problems;
+    if (!kinds.Kinds) {
+        problems.push_back("level templates: no level kinds");
+        return problems;
+    }
+    for (auto kind : {LevelTableKind::Campaign, LevelTableKind::Arena}) {
+        const std::string path = kind == LevelTableKind::Campaign ? CampaignTablePath() : ArenaTablePath();
+        auto table = std::make_shared<LevelTable>(LoadLevelTableFile(path, kind, *kinds.Kinds));
+        problems.insert(problems.end(), table->Errors.begin(), table->Errors.end());
+        for (const LevelRow& row : table->Rows) {
+            const LevelRow* r = &row;
+            zk::Resources::RegisterTemplate(row.Name, [table, r, kinds](zk::GameObject& root) {
+                CityLayout city = GenerateCityLayout(r->City.Seed, r->City.BlocksX, r->City.BlocksZ);
+                BuildLevel(root, *r, city, kinds);
+            });
+        }
+    }
+    return problems;
+}
+
+} // namespace zarvok

@@ -1,0 +1,26 @@
+#pragma once
+// How the level's things look: the visual children that the level builder
+// and the templates hang under their objects. Meshes are shared between
+// instances, so that every building (or car) of a kind is drawn in one batch.
+
+#include "city/CityLayout.h"
+#include "level/GameEnum.h"
+#include "platform/core/GameObject.h"
+
+#include <string_view>
+
+namespace zarvok {
+
+class Looks {
+public:
+    Looks() = delete;
+    static void AddBuildingVisual(zk::GameObject& building, const CityBuilding& look);
+    // `size`: footprint (x, z) and height (y) of the landmark's site.
+    static void AddLandmarkVisual(zk::GameObject& building, GameEnum::BuildingType type, zk::Vec3 size);
+    static void AddVehicleVisual(zk::GameObject& vehicle, std::string_view kind, zk::Vec3 size);
+    static void AddGroundVisual(zk::GameObject& ground, const CityLayout& city);
+    // A frame and the filled part of a health bar; returns the filled part.
+    static zk::GameObject* AddHealthBarVisual(zk::GameObject& holder);
+};
+
+} // namespace zarvok
