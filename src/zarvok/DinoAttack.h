@@ -39,6 +39,8 @@ private:
     zk::Ref<DinoAnimator> _anim;
     zk::Ref<DinoProfile> _dinoProfile;
     float _scaleSphere = 0.0f;
+    // Set at each growth: the radius follows the body's new scale on the next bite.
+    bool _scaleDirty = false;
     // Reused every frame so the bite allocates nothing in steady play.
     std::vector<zk::Collider*> _hits;
 };

@@ -89,12 +89,15 @@ private:
     zk::Routine DeathRoutine();
     zk::Routine ItemPowerRoutine(float time);
     zk::Routine ImmortalRoutine(float time);
+    void SetImmortal(bool status);
     DinoAnimator* Anim() const { return _anim.Get(); }
     bool IsMine() const;
 
     zk::Ref<::zarvok::DinoMovement> _dinoMovement;
     zk::Ref<DinoAnimator> _anim;
     float _powerAddMore = 0.0f;
+    // Immortality of a template without an effect object.
+    bool _immortal = false;
 };
 
 } // namespace zarvok

@@ -43,7 +43,7 @@ protected:
 private:
     void StartResetSpeed(float time);
     zk::Routine ResetSpeedRoutine(float time);
-    zk::Routine StopRoutine(float time);
+    zk::Routine StopTimeRoutine(float time);
 
     zk::Vec2 _inputTemp{0.0f};
     bool _isStopped = false;

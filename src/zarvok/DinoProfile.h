@@ -77,6 +77,8 @@ private:
     const ::zarvok::DinoOwner* UpgradeSteps() const;
 
     int32_t _enemyToNextLevel = 0;
+    // The player's profile of the level in play; empties with its zarvok.
+    static inline zk::Ref<DinoProfile> _mine;
 };
 
 } // namespace zarvok
