@@ -1,11 +1,29 @@
 #include "scenes/SceneRegistry.h"
 
+#include "common/ContentFolders.h"
+#include "level/Constants.h"
+#include "level/LevelKinds.h"
+#include "platform/core/Log.h"
+#include "scenes/game/GameScene.h"
+
+#include <optional>
+
 namespace zarvok {
 
 std::string RegisterScenes()
 {
-    // The splash, menu, loading and game scenes register here as they are built.
-    return {};
+    static std::optional<LevelKinds> kinds;
+    std::vector<std::string> errors;
+    kinds = LoadLevelKindsFile(LevelKindsPath(), errors);
+    for (const std::string& e : errors)
+        zk::Log::Error("content: " + e);
+    if (!kinds)
+        return {};
+    for (const std::string& e : RegisterGameScene(*kinds))
+        zk::Log::Error("content: " + e);
+    // The splash, menu and loading scenes come with the app flow; until then a
+    // run starts in the level.
+    return Constants::GameScene;
 }
 
 } // namespace zarvok

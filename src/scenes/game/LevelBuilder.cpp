@@ -14,12 +14,15 @@
 #include "platform/nav/NavService.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/Sky.h"
 #include "platform/resources/Resources.h"
 #include "scenes/game/GameLayers.h"
 #include "scenes/game/Looks.h"
+#include "zarvok/CameraController.h"
+#include "zarvok/TopDownCamera.h"
 
 #include <memory>
 
@@ -88,6 +91,26 @@ void AddVehicle(zk::GameObject& parent, int index, const CitySpot& spot, const V
     v.HealthBar = &AddHealthBar<VehicleHealthBar>(o, size.y);
 }
 
+// The camera rig looks down on the start point from behind; the game manager
+// makes it follow the player's zarvok from there.
+void AddCameraRig(zk::GameObject& root, Vec3 start)
+{
+    constexpr float Height = 19.0f;
+    constexpr float Back = 24.0f; // with the rest pitch, the camera looks at the start point
+    zk::GameObject& rig = Child(root, "CameraRig", start + Vec3(0.0f, Height, -Back));
+    auto& follow = rig.AddComponent<TopDownCamera>();
+    follow.SeeForward = 2.0f;
+    zk::GameObject& eye = Child(rig, "PlayerCamera", rig.transform().Position());
+    eye.transform().SetLocalPosition(Vec3(0.0f, 0.0f, CameraController::PullBackPerLevel));
+    eye.transform().SetLocalEulerAngles(Vec3(CameraController::RestPitch, 0.0f, 0.0f));
+    auto& camera = eye.AddComponent<zk::Camera>();
+    camera.FieldOfView = 50.0f;
+    camera.FarClip = 600.0f;
+    auto& controller = rig.AddComponent<CameraController>();
+    controller.TopDownCamera = &follow;
+    controller.PlayerCamera = &eye;
+}
+
 void AddGround(zk::GameObject& root, const CityLayout& city)
 {
     zk::GameObject& ground = Child(root, "Ground");
@@ -112,6 +135,7 @@ void BuildLevel(zk::GameObject& root, const LevelRow& row, const CityLayout& cit
     level.LevelGameType = &objective;
 
     level.DinoPosition = &Child(root, "DinoPosition", city.PlayerStart);
+    AddCameraRig(root, city.PlayerStart);
     level.RivalPositionContent = &Points(root, "RivalPosition", city.RivalSpawnPoints);
 
     // The sky of the level; the scene's light is brightened by the level at night.
@@ -170,8 +194,25 @@ void BuildLevel(zk::GameObject& root, const LevelRow& row, const CityLayout& cit
         zk::Log::Error(row.Name + ": no navmesh; citizens and rivals cannot walk");
 }
 
+namespace {
+std::vector<std::shared_ptr<LevelTable>>& Tables()
+{
+    static std::vector<std::shared_ptr<LevelTable>> tables;
+    return tables;
+}
+} // namespace
+
+const LevelRow* FindLevelRow(std::string_view name)
+{
+    for (auto& t : Tables())
+        if (const LevelRow* r = t->Find(name))
+            return r;
+    return nullptr;
+}
+
 std::vector<std::string> RegisterLevelTemplates(const LevelTemplateKinds& kinds)
 {
+    Tables().clear();
     std::vector<std::string> problems;
     if (!kinds.Kinds) {
         problems.push_back("level templates: no level kinds");
@@ -181,6 +222,7 @@ std::vector<std::string> RegisterLevelTemplates(const LevelTemplateKinds& kinds)
         const std::string path = kind == LevelTableKind::Campaign ? CampaignTablePath() : ArenaTablePath();
         auto table = std::make_shared<LevelTable>(LoadLevelTableFile(path, kind, *kinds.Kinds));
         problems.insert(problems.end(), table->Errors.begin(), table->Errors.end());
+        Tables().push_back(table);
         for (const LevelRow& row : table->Rows) {
             const LevelRow* r = &row;
             zk::Resources::RegisterTemplate(row.Name, [table, r, kinds](zk::GameObject& root) {

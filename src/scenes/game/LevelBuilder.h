@@ -31,5 +31,7 @@ void BuildLevel(zk::GameObject& root, const LevelRow& row, const CityLayout& cit
 // Loads the level tables and registers one template per row; returns the
 // problems found (a broken row is not registered).
 std::vector<std::string> RegisterLevelTemplates(const LevelTemplateKinds& kinds);
+// The registered row of "Level_<n>" or "Level_io_<n>"; nullptr when none.
+const LevelRow* FindLevelRow(std::string_view name);
 
 } // namespace zarvok

@@ -1,0 +1,143 @@
+#include "app/AutoPilot.h"
+
+#include "city/Building.h"
+#include "city/LevelSpawnEnemy.h"
+#include "level/GameManager.h"
+#include "level/LevelManager.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "zarvok/DinoController.h"
+#include "zarvok/DinoProfile.h"
+
+#include <limits>
+
+namespace zarvok {
+namespace {
+
+float FlatDistance(zk::Vec3 a, zk::Vec3 b)
+{
+    zk::Vec2 d(a.x - b.x, a.z - b.z);
+    return glm::length(d);
+}
+
+} // namespace
+
+void AutoPilot::CollectBuildings()
+{
+    std::vector<Building*> found;
+    zk::SceneManager::Active().FindObjectsOfType(found);
+    _buildings.clear();
+    for (Building* b : found)
+        _buildings.emplace_back(b);
+    _collected = true;
+}
+
+zk::Vec3 AutoPilot::ChooseTarget(zk::Vec3 from, int level)
+{
+    GameEnum::GameType type = GameEnum::GameType::KillCitizen;
+    if (LevelManager::Exists())
+        if (LevelGameType* objective = LevelManager::Instance().LevelGameType.Get())
+            type = objective->GameType;
+
+    if (type == GameEnum::GameType::KillRival && GameManager::Exists()) {
+        float best = std::numeric_limits<float>::max();
+        zk::Vec3 target{};
+        for (auto& r : GameManager::Instance().RivalSpawnList) {
+            DinoController* rival = r.Get();
+            DinoProfile* p = rival ? rival->DinoProfile.Get() : nullptr;
+            if (!p || p->IsDeath || !rival->gameObject().ActiveInHierarchy() || p->CurrentLevel >= level)
+                continue;
+            float d = FlatDistance(from, rival->transform().Position());
+            if (d < best) {
+                best = d;
+                target = rival->transform().Position();
+            }
+        }
+        if (best < std::numeric_limits<float>::max())
+            return target;
+    }
+    if (type == GameEnum::GameType::DestroyBuilding) {
+        if (!_collected)
+            CollectBuildings();
+        float best = std::numeric_limits<float>::max();
+        zk::Vec3 target{};
+        for (auto& b : _buildings) {
+            Building* building = b.Get();
+            if (!building || building->IsDeath())
+                continue;
+            float d = FlatDistance(from, building->transform().Position());
+            if (d < best) {
+                best = d;
+                target = building->transform().Position();
+            }
+        }
+        if (best < std::numeric_limits<float>::max())
+            return target;
+    }
+    // Everything else grows by eating: the nearest person.
+    if (LevelSpawnEnemy::Exists())
+        if (zk::GameObject* person = LevelSpawnEnemy::Instance().GetEnemyPosition(from))
+            return person->transform().Position();
+    return from;
+}
+
+void AutoPilot::Update()
+{
+    DinoController* dino = GameManager::Exists() ? GameManager::Instance().Dino.Get() : nullptr;
+    DinoProfile* profile = dino ? dino->DinoProfile.Get() : nullptr;
+    if (!profile || profile->IsDeath) {
+        _stick = zk::Vec2(0.0f);
+        zk::Input::SetVirtualStick(_stick);
+        return;
+    }
+    const float dt = zk::Time::DeltaTime();
+    const zk::Vec3 pos = dino->transform().Position();
+
+    _retarget -= dt;
+    if (!_hasTarget || _retarget <= 0.0f) {
+        _target = ChooseTarget(pos, profile->CurrentLevel);
+        _hasTarget = true;
+        _retarget = RetargetSeconds;
+    }
+    zk::Vec2 want(_target.x - pos.x, _target.z - pos.z);
+
+    // Larger rivals nearby push the wish away from them.
+    if (GameManager::Exists())
+        for (auto& r : GameManager::Instance().RivalSpawnList) {
+            DinoController* rival = r.Get();
+            DinoProfile* p = rival ? rival->DinoProfile.Get() : nullptr;
+            if (!p || p->IsDeath || !rival->gameObject().ActiveInHierarchy() || p->CurrentLevel <= profile->CurrentLevel)
+                continue;
+            zk::Vec3 rp = rival->transform().Position();
+            zk::Vec2 away(pos.x - rp.x, pos.z - rp.z);
+            float d = glm::length(away);
+            if (d < ThreatRadius && d > 1e-3f)
+                want += away / d * (ThreatRadius - d) * 4.0f;
+        }
+
+    // Stuck against something: walk sideways for a while.
+    const float moved = FlatDistance(pos, _lastPosition);
+    _lastPosition = pos;
+    if (dt > 0.0f && moved < 0.02f && glm::length(want) > 1.0f)
+        _stillFor += dt;
+    else
+        _stillFor = 0.0f;
+    if (_stillFor > 0.6f) {
+        _detourFor = 1.0f;
+        _detourSign = -_detourSign;
+        _stillFor = 0.0f;
+    }
+    if (_detourFor > 0.0f) {
+        _detourFor -= dt;
+        want = zk::Vec2(-want.y, want.x) * _detourSign + want * 0.2f;
+    }
+
+    float len = glm::length(want);
+    _stick = len > 0.5f ? want / len : zk::Vec2(0.0f);
+    zk::Input::SetVirtualStick(_stick);
+}
+
+void AutoPilot::OnDisable() { zk::Input::SetVirtualStick(zk::Vec2(0.0f)); }
+
+} // namespace zarvok

@@ -1,0 +1,127 @@
+#include "app/GameRun.h"
+
+#include "app/AutoPilot.h"
+#include "app/LevelRun.h"
+#include "app/RunReport.h"
+#include "app/RunSetup.h"
+#include "common/ContentFolders.h"
+#include "data/GameModels.h"
+#include "level/Constants.h"
+#include "level/GameSave.h"
+#include "platform/app/App.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/StateHash.h"
+#include "platform/core/Time.h"
+#include "platform/store/DataDirectory.h"
+#include "platform/store/Settings.h"
+#include "scenes/SceneRegistry.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+namespace zarvok {
+namespace {
+
+zk::AppOptions ToAppOptions(const CommandLine& o, const std::string& dataDir)
+{
+    zk::AppOptions app;
+    if (o.Size) {
+        app.Width = o.Size->first;
+        app.Height = o.Size->second;
+    }
+    app.Fullscreen = o.Fullscreen && !o.Windowed;
+    if (o.Screenshot) {
+        app.ScreenshotFile = *o.Screenshot;
+        app.ScreenshotAfter = o.ScreenshotAfter;
+    }
+    app.DataDirectory = dataDir;
+    app.RunSeconds = o.MaxSeconds.value_or(-1.0);
+    return app;
+}
+
+int64_t Meat() { return GameModels::GetGameData().Meat; }
+
+} // namespace
+
+int RunGame(const CommandLine& options)
+{
+    // The player's data: without a usable folder the game still runs, but
+    // says plainly that nothing will be kept.
+    std::optional<std::filesystem::path> wanted;
+    if (options.DataDir)
+        wanted = *options.DataDir;
+    zk::DataDirectoryResult data = zk::DataDirectory::Resolve(wanted);
+    if (!data.Ok())
+        zk::Log::Error("zarvok: " + data.Error + "; progress will not be kept after this run");
+    else if (!zk::Settings::Open(data.Path))
+        zk::Log::Error("zarvok: progress will not be kept after this run");
+
+    // Clips come from the synthesiser's output folder (<...>/sounds). Headless
+    // runs keep the null audio backend, which keeps clip timing.
+    zk::AudioClips::SetContentDir(std::filesystem::path(SoundFolder()).parent_path());
+    if (!options.Headless && !zk::AudioDevice::Open())
+        zk::Log::Warning("zarvok: no audio device; playing silently");
+
+    zk::Engine engine({options.Seed});
+    zk::AppOptions app = ToAppOptions(options, data.Path.string());
+    const auto wallStart = std::chrono::steady_clock::now();
+    bool started = true;
+    RunReport report;
+    zk::Ref<LevelRun> run;
+
+    auto start = [&] {
+        std::string first = RegisterScenes();
+        PrepareRunProgress(options);
+        report.MeatBefore = Meat();
+        if (options.Scene) {
+            first = *options.Scene;
+            report.Mode = "scene";
+        } else {
+            // A campaign level: the one asked for, else the one the player has reached.
+            const int level = options.Level.value_or(
+                std::clamp(GameModels::GetGameData().MaxLevel, 1, static_cast<int>(Constants::MaxLevel)));
+            GameSave::GameMode = GameEnum::GameMode::Campaign;
+            GameSave::SetCurrentLevel(level);
+            report.Level = level;
+        }
+        if (first.empty()) {
+            zk::Log::Error("zarvok: no scene to start");
+            started = false;
+            zk::Engine::RequestQuit();
+            return;
+        }
+        // The run's watchers live across scene loads.
+        zk::GameObject& keeper = zk::SceneManager::Persistent().CreateObject("Run");
+        run = &keeper.AddComponent<LevelRun>();
+        run->OnFinished.AddListener(*run, [] { zk::Engine::RequestQuit(); });
+        if (options.Autoplay)
+            keeper.AddComponent<AutoPilot>();
+        if (!zk::SceneManager::LoadSceneNow(first)) {
+            started = false;
+            zk::Engine::RequestQuit();
+        }
+    };
+    int rc = options.Headless ? zk::RunHeadless(engine, app, start) : zk::RunWindowed(engine, app, start);
+
+    report.Ticks = zk::Time::FrameCount();
+    report.SimSeconds = zk::Time::UnscaledSeconds();
+    report.WallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    report.StateHash = zk::HashSceneState(zk::SceneManager::Active());
+    if (LevelRun* r = run.Get())
+        r->Fill(report);
+    report.MeatAfter = Meat();
+    if (options.Report)
+        report.Write(*options.Report);
+    zk::Log::Info("zarvok: stopped after " + std::to_string(report.Ticks) + " ticks");
+    zk::AudioDevice::Close();
+    return started ? rc : 1;
+}
+
+} // namespace zarvok
