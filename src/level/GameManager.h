@@ -16,6 +16,7 @@
 namespace zarvok {
 
 class DinoController;
+class EnemyController;
 class LevelManager;
 
 // How a level ended, as reported by OnLevelEndCallback.
@@ -76,6 +77,7 @@ private:
     zk::Routine LoseIORoutine();
 
     std::vector<std::string> _setupErrors;
+    std::vector<EnemyController*> _citizenScratch; // reused by every freeze
 };
 
 } // namespace zarvok

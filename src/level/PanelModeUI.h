@@ -5,15 +5,14 @@
 
 #include "framework/SingletonGame.h"
 #include "level/GameEnum.h"
+#include "level/ModeBase.h"
+#include "level/ModeBonus.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace zarvok {
-
-class ModeBase;
-class ModeBonus;
 
 class PanelModeUI : public SingletonGame<PanelModeUI> {
 public:

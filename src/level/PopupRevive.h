@@ -4,11 +4,15 @@
 // level as letting the real offer run out does.
 
 #include "framework/SingletonGame.h"
+#include "platform/core/Event.h"
 
 namespace zarvok {
 
 class PopupRevive : public SingletonGame<PopupRevive> {
 public:
+    // Raised each time the offer opens.
+    zk::Event<> OnShowCallback;
+
     void Show();
     // Declining (or the countdown ending) loses the level.
     void Hide();

@@ -12,6 +12,8 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioPlayer.h"
 
+#include "platform/resources/Resources.h"
+
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -21,7 +23,7 @@ namespace zarvok {
 
 class SoundManager : public MonoBase {
 public:
-    static constexpr std::string_view SoundPoolTemplate = "sound_pool";
+    static constexpr std::string_view SoundPoolName = "sound_pool";
     // A pooled player goes back this long after its clip has ended.
     static constexpr float ReturnMargin = 0.15f;
     static constexpr std::string_view LogPrefix = "[SoundManager.class] - ";
@@ -68,6 +70,12 @@ public:
     static inline std::function<void()> Vibrate;
 
     zk::Routine TimeSoundRoutine(float time, std::function<void()> callback);
+
+    // Fills musics and sounds with every clip SoundUtils names that AudioClips can load.
+    void LoadClips();
+    // Registers the template "sound_pool": one audio player, the object the
+    // pool "Pool_Sound" hands out for each effect.
+    static const zk::Template& RegisterSoundPoolTemplate();
 
 protected:
     void Awake() override;

@@ -3,6 +3,7 @@
 // scene's sound manager (nothing when the scene has none). The game plays
 // sound only through these.
 
+#include <span>
 #include <string_view>
 
 namespace zarvok {
@@ -57,6 +58,10 @@ public:
     static void ClaimSound();
     static void DinoDeath();
     static void Lose();
+
+    // Every clip named above, music and effects apart.
+    static std::span<const std::string_view> MusicNames();
+    static std::span<const std::string_view> SoundNames();
 
     // Points the framework's button click and popup sounds at Click and PopupShow.
     static void WireFrameworkSounds();

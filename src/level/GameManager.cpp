@@ -1,0 +1,365 @@
+#include "level/GameManager.h"
+
+#include "arena/DinoRivalMovement.h"
+#include "city/EnemyController.h"
+#include "city/EnemyScheduler.h"
+#include "city/LevelSpawnEnemy.h"
+#include "common/TemplateUtils.h"
+#include "common/sound/SoundUtils.h"
+#include "data/DinoModels.h"
+#include "data/QuestManager.h"
+#include "level/GameSave.h"
+#include "level/LevelHooks.h"
+#include "level/LevelManager.h"
+#include "level/MissionCompletedUI.h"
+#include "level/PanelModeUI.h"
+#include "level/PopupLose.h"
+#include "level/PopupRevive.h"
+#include "level/RoomManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "zarvok/CameraController.h"
+#include "zarvok/DinoController.h"
+#include "zarvok/DinoProfile.h"
+#include "zarvok/DinoScreamUI.h"
+#include "zarvok/PanelLevelUpUI.h"
+
+namespace zarvok {
+namespace {
+
+bool IsArena() { return GameSave::GameMode == GameEnum::GameMode::MultiPlayer; }
+
+// A zarvok from `t` standing at `position`; placed before its components
+// wake, as a copy made at a point would be.
+DinoController* CreateZarvok(const zk::Template& t, zk::Scene& scene, Vec3 position)
+{
+    zk::GameObject* go = nullptr;
+    {
+        zk::ConstructionScope scope;
+        go = &t.Instantiate(scene);
+        go->transform().SetPositionAndRotation(position, zk::IdentityQuat());
+    }
+    return go->GetComponent<DinoController>();
+}
+
+} // namespace
+
+void GameManager::Awake()
+{
+    MonoBase::Awake();
+    RivalSpawnList.clear();
+    LoadMap();
+    if (!IsSetupFailed())
+        LoadPlayer(DinoModels::GetData().DinoEquipId);
+    if (!IsSetupFailed())
+        LoadRival();
+    zk::Time::SetTargetFrameRate(TargetFrameRate);
+}
+
+void GameManager::Start()
+{
+    if (IsSetupFailed())
+        return;
+    LoadEnemy();
+    StartGame();
+    if (LevelHooks::PlayLevelFunnel)
+        LevelHooks::PlayLevelFunnel();
+    if (LevelHooks::PlayLevel)
+        LevelHooks::PlayLevel();
+}
+
+void GameManager::SetupFailed(std::string error)
+{
+    zk::Log::Error("GameManager: the level cannot be set up: " + error);
+    _setupErrors.push_back(std::move(error));
+}
+
+// ---- start-up
+
+void GameManager::LoadMap()
+{
+    std::string name;
+    if (GameSave::GameMode == GameEnum::GameMode::Campaign) {
+        name = "Level_" + std::to_string(GameSave::GetCurrentLevel());
+    } else if (IsArena()) {
+        if (!LevelHooks::ArenaRoster) {
+            SetupFailed("no arena roster to name the map");
+            return;
+        }
+        name = "Level_io_" + std::to_string(LevelHooks::ArenaRoster->MapId());
+    } else {
+        return;
+    }
+    zk::GameObject* root = TemplateUtils::LoadTemplate(name, true, nullptr);
+    if (!root) {
+        SetupFailed("no level template named \"" + name + "\"");
+        return;
+    }
+    LevelManager* level = root->GetComponentInChildren<LevelManager>(true);
+    if (!level) {
+        SetupFailed("the template \"" + name + "\" has no LevelManager");
+        return;
+    }
+    CurrentLevel = level;
+    level->Load();
+
+    RoomManager& room = RoomManager::Instance();
+    const int users = static_cast<int>(room.RoomInfo.UserList.size());
+    if (users == 0) {
+        SetupFailed("no participants");
+        return;
+    }
+    // Arena rivals get their settings from the roster; only the player's are level data there.
+    for (std::string& problem : level->CheckSetup(IsArena() ? 1 : users, users - 1))
+        SetupFailed(std::move(problem));
+    if (room.ColorList.size() < static_cast<size_t>(users))
+        zk::Log::Warning("GameManager: " + std::to_string(room.ColorList.size()) + " colours for " +
+                         std::to_string(users) + " participants; the rest show white");
+}
+
+void GameManager::LoadPlayer(int id)
+{
+    if (DinoController* old = Dino.Get())
+        gameObject().scene().Destroy(old->gameObject());
+    Dino.Reset();
+
+    LevelManager* level = CurrentLevel.Get();
+    const UserInfo* user = RoomManager::Instance().GetMineInfo();
+    if (!level || !user) {
+        SetupFailed("no level or no player to create a zarvok for");
+        return;
+    }
+    if (id < 0 || static_cast<size_t>(id) >= DinoList.size() || !DinoList[static_cast<size_t>(id)]) {
+        SetupFailed("no zarvok template for roster id " + std::to_string(id));
+        return;
+    }
+    const LevelDinoConfig* config = level->GetDinoInfo(user->UserId);
+    if (!config) {
+        SetupFailed("no DinoConfigList entry for the player");
+        return;
+    }
+    const Vec3 at = level->DinoPosition ? level->DinoPosition->transform().Position() : Vec3(0.0f);
+    DinoController* dino = CreateZarvok(*DinoList[static_cast<size_t>(id)], gameObject().scene(), at);
+    if (!dino || !dino->DinoProfile) {
+        SetupFailed("the zarvok template for roster id " + std::to_string(id) + " has no DinoController/DinoProfile");
+        return;
+    }
+    Dino = dino;
+    dino->Init(*user, *config);
+    CameraController::Instance().SetTarget(dino->transform());
+    RoomManager::Instance().AddProfile(*dino->DinoProfile);
+}
+
+void GameManager::LoadRival()
+{
+    LevelManager* level = CurrentLevel.Get();
+    if (!level)
+        return;
+    RoomManager& room = RoomManager::Instance();
+    for (const UserInfo& rival : room.GetRivalList()) {
+        LevelDinoConfig config;
+        int skin = -1;
+        if (IsArena()) {
+            skin = zk::Random::Range(0, static_cast<int>(RivalList.size()));
+            config.DinoSkinId = -1;
+            config.UserId = rival.UserId;
+            config.EnemyToNextLevel = LevelHooks::ArenaRoster ? LevelHooks::ArenaRoster->GetEnemyToNextLevel() : 0;
+        } else {
+            const LevelDinoConfig* found = level->GetDinoInfo(rival.UserId);
+            if (!found) {
+                SetupFailed("no DinoConfigList entry for rival " + std::to_string(rival.UserId));
+                return;
+            }
+            config = *found;
+            skin = config.DinoSkinId;
+            if (skin == -1)
+                skin = zk::Random::Range(0, static_cast<int>(RivalList.size()));
+        }
+        if (skin < 0 || static_cast<size_t>(skin) >= RivalList.size() || !RivalList[static_cast<size_t>(skin)]) {
+            SetupFailed("no rival template " + std::to_string(skin) + " for rival " + std::to_string(rival.UserId));
+            return;
+        }
+        zk::GameObject* point = level->GetRivalPosition();
+        if (!point) {
+            SetupFailed("no spawn point left for rival " + std::to_string(rival.UserId));
+            return;
+        }
+        DinoController* dino = CreateZarvok(*RivalList[static_cast<size_t>(skin)], gameObject().scene(),
+                                            point->transform().Position());
+        if (!dino || !dino->DinoProfile) {
+            SetupFailed("rival template " + std::to_string(skin) + " has no DinoController/DinoProfile");
+            return;
+        }
+        dino->Init(rival, config);
+        if (auto* movement = dino->gameObject().GetComponent<DinoRivalMovement>())
+            movement->Run(false);
+        RivalSpawnList.emplace_back(dino);
+        room.AddProfile(*dino->DinoProfile);
+    }
+}
+
+void GameManager::LoadEnemy()
+{
+    LevelSpawnEnemy& spawner = LevelSpawnEnemy::Instance();
+    for (int32_t i = 0; i < spawner.MaxEnemy; ++i)
+        spawner.SpawnSingle(true);
+}
+
+void GameManager::StartGame()
+{
+    LevelManager* level = CurrentLevel.Get();
+    DinoController* dino = Dino.Get();
+    if (!level || !level->LevelGameType || !dino)
+        return;
+    const GameEnum::GameType type = level->LevelGameType->GameType;
+    if (type == GameEnum::GameType::Bonus)
+        SoundUtils::Bonus();
+    else
+        SoundUtils::CrowdChaos();
+    SoundUtils::DinoScream();
+
+    LevelSpawnEnemy::Instance().StartMoveEnemy();
+    for (const auto& r : RivalSpawnList)
+        if (DinoController* rival = r.Get())
+            if (auto* movement = rival->gameObject().GetComponent<DinoRivalMovement>())
+                movement->Run(true);
+
+    PanelLevelUpUI::Instance().Init();
+    if (IsArena()) {
+        if (LevelHooks::ShowRankList)
+            LevelHooks::ShowRankList();
+    } else {
+        PanelModeUI::Instance().Init(type, level->LevelGameType->MaxValue);
+    }
+    DinoScreamUI::Instance().Show();
+
+    QuestManager& quests = QuestManager::Instance();
+    quests.Init(*dino->DinoProfile);
+    if (IsArena())
+        quests.MultiPlayerAmount += 1;
+}
+
+// ---- the end of a level
+
+void GameManager::FreezePlayer()
+{
+    if (DinoController* dino = Dino.Get())
+        dino->Static();
+}
+
+void GameManager::FreezeRivals()
+{
+    for (const auto& r : RivalSpawnList)
+        if (DinoController* rival = r.Get())
+            rival->Static();
+}
+
+void GameManager::FreezeCitizens()
+{
+    _citizenScratch.clear();
+    gameObject().scene().FindObjectsOfType(_citizenScratch);
+    for (EnemyController* c : _citizenScratch)
+        c->Static();
+    _citizenScratch.clear();
+}
+
+void GameManager::StopBombs()
+{
+    if (LevelManager* level = CurrentLevel.Get())
+        level->StopAllAction();
+}
+
+void GameManager::StopScheduler()
+{
+    if (EnemyScheduler* scheduler = EnemyScheduler::Find())
+        scheduler->StopAll();
+}
+
+void GameManager::Win()
+{
+    if (IsEndGame)
+        return;
+    FreezePlayer();
+    FreezeRivals();
+    FreezeCitizens();
+    MissionCompletedUI::Instance().Show();
+    StopBombs();
+    StopScheduler();
+    OnLevelEndCallback.Invoke(LevelOutcome::Win);
+}
+
+void GameManager::Lose()
+{
+    if (IsEndGame)
+        return;
+    IsEndGame = true;
+    StopBombs();
+    FreezeCitizens();
+    StopScheduler();
+    StartRoutine(LoseRoutine());
+    OnLevelEndCallback.Invoke(LevelOutcome::Lose);
+}
+
+void GameManager::WinIO()
+{
+    if (IsEndGame)
+        return;
+    FreezePlayer();
+    FreezeCitizens();
+    FreezeRivals();
+    StopBombs();
+    StopScheduler();
+    StartRoutine(WinIORoutine());
+    OnLevelEndCallback.Invoke(LevelOutcome::WinIO);
+}
+
+void GameManager::LoseIO()
+{
+    if (IsEndGame)
+        return;
+    IsEndGame = true;
+    StopBombs();
+    FreezeCitizens();
+    FreezeRivals();
+    StopScheduler();
+    StartRoutine(LoseIORoutine());
+    OnLevelEndCallback.Invoke(LevelOutcome::LoseIO);
+}
+
+void GameManager::Revive()
+{
+    if (IsArena()) {
+        LoseIO();
+        return;
+    }
+    if (NumberRevive <= 0) {
+        Lose();
+        return;
+    }
+    NumberRevive -= 1;
+    PopupRevive::Instance().Show();
+}
+
+zk::Routine GameManager::LoseRoutine()
+{
+    co_await zk::Wait(LoseDelay);
+    PopupLose::Instance().Show();
+}
+
+zk::Routine GameManager::WinIORoutine()
+{
+    co_await zk::Wait(ArenaEndDelay);
+    if (LevelHooks::ShowWinIO)
+        LevelHooks::ShowWinIO();
+}
+
+zk::Routine GameManager::LoseIORoutine()
+{
+    co_await zk::Wait(ArenaEndDelay);
+    if (LevelHooks::ShowLoseIO)
+        LevelHooks::ShowLoseIO();
+}
+
+} // namespace zarvok
