@@ -48,11 +48,11 @@ ParticleSettings Smoke(int burst, float speed, float size, float life)
     s.SpeedMax = speed;
     s.SpreadDegrees = 40.0f;
     s.SizeStart = size;
-    s.SizeEnd = size * 2.2f;
+    s.SizeEnd = size * 1.8f;
     s.LifetimeMin = life * 0.6f;
     s.LifetimeMax = life;
-    s.ColorStart = Rgb(0x5d5d5d, 0.9f);
-    s.ColorEnd = Rgb(0x9e9e9e, 0.0f);
+    s.ColorStart = Rgb(0x8a8a8a, 0.7f);
+    s.ColorEnd = Rgb(0xbdbdbd, 0.0f);
     s.Gravity = {0, 1.2f, 0};
     s.Drag = 1.5f;
     s.StartRadius = size * 0.5f;
@@ -120,7 +120,7 @@ zk::Ref<zk::ParticleSystem> BuildExplosion(zk::GameObject& root, ExplosionKind k
     int n = kind == ExplosionKind::Atom ? 140 : kind == ExplosionKind::Building ? 70 : 40;
     auto& fire = AddParticles(root, Fire(n, 7.0f * k, 1.1f * k, 1.0f + 0.2f * k));
     zk::GameObject& smoke = AddEmpty(root, "Smoke", {0, 0.5f * k, 0});
-    AddParticles(smoke, Smoke(n / 2, 3.0f * k, 1.2f * k, 1.6f + 0.4f * k));
+    AddParticles(smoke, Smoke(n / 3, 3.0f * k, 0.8f * k, 1.4f + 0.4f * k));
     zk::GameObject& sparks = AddEmpty(root, "Sparks", {0, 0.5f, 0});
     AddParticles(sparks, Sparks(n / 2, 9.0f * std::sqrt(k)));
     if (kind == ExplosionKind::Atom) {
@@ -150,8 +150,8 @@ zk::Ref<zk::ParticleSystem> BuildBiteSplash(zk::GameObject& root, bool bloody, b
     s.SpeedMin = 2.0f * k;
     s.SpeedMax = 5.0f * k;
     s.SpreadDegrees = 70.0f;
-    s.SizeStart = 0.35f * k;
-    s.SizeEnd = 0.08f * k;
+    s.SizeStart = 0.5f * k;
+    s.SizeEnd = 0.15f * k;
     s.LifetimeMin = 0.4f;
     s.LifetimeMax = 0.9f;
     s.StartRadius = 0.3f * k;
@@ -169,7 +169,7 @@ zk::Ref<zk::ParticleSystem> BuildBiteSplash(zk::GameObject& root, bool bloody, b
     auto& main = AddParticles(root, s);
     // A second, slower cloud: a mist of blood, or a puff of dust.
     zk::GameObject& puff = AddEmpty(root, "Puff", {0, 0.2f, 0});
-    ParticleSettings p = Smoke(big ? 20 : 8, 1.5f * k, 0.6f * k, 0.8f);
+    ParticleSettings p = Smoke(big ? 16 : 6, 1.5f * k, 0.5f * k, 0.7f);
     p.ColorStart = bloody ? Rgb(0x8e1b1b, 0.8f) : Rgb(0xf5f5f5, 0.85f);
     p.ColorEnd = bloody ? Rgb(0x5d1010, 0.0f) : Rgb(0xe0e0e0, 0.0f);
     AddParticles(puff, p);
@@ -296,7 +296,7 @@ MeshPtr SupportIconMesh(SupportKind kind)
         const Vec4 colors[] = {Rgb(0x7c4dff), Rgb(0xff3d00), Rgb(0x00e5ff), Rgb(0xffd600)};
         const Vec4 c = colors[int(kind)];
         const Vec4 white = Rgb(0xffffff);
-        // A coin-like badge standing up, with its sign on both faces.
+        // A coin with its sign through both faces, laid nearly flat so that it reads from above.
         b.Add(UnitCylinder(), {0, 0, 0}, Euler(90, 0, 0), {1.6f, 0.3f, 1.6f}, c);
         b.Add(UnitCylinder(), {0, 0, 0}, Euler(90, 0, 0), {1.75f, 0.2f, 1.75f}, Shade(c, 0.6f));
         switch (kind) {
@@ -319,7 +319,9 @@ MeshPtr SupportIconMesh(SupportKind kind)
             AddSpike(b, {0, -0.1f, 0}, {0, -0.55f, 0}, 0.3f, white);
             break;
         }
-        return b.Build();
+        zk::ModelBuilder laid;
+        laid.Add(*b.Build(), Vec3(0.0f), Euler(75, 0, 0), Vec3(1.3f));
+        return laid.Build();
     });
 }
 

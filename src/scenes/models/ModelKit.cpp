@@ -57,6 +57,21 @@ const zk::Mesh& UnitOctagon()
     static const MeshPtr m = zk::Primitives::Cylinder(0.5f, 1.0f, 8);
     return *m;
 }
+const zk::Mesh& UnitPyramid()
+{
+    static const MeshPtr m = zk::Primitives::Cone(0.5f, 1.0f, 4);
+    return *m;
+}
+
+MeshPtr DoubleSidedRing(float inner, float outer, int segments)
+{
+    MeshPtr ring = zk::Primitives::Ring(inner, outer, segments);
+    zk::ModelBuilder b;
+    b.Add(*ring);
+    b.Add(*ring, Vec3(0.0f), zk::IdentityQuat(), {1.0f, -1.0f, 1.0f}); // mirrored: faces down
+    return b.Build();
+}
+
 const zk::Mesh& UnitDome()
 {
     static const MeshPtr m = [] {

@@ -33,6 +33,9 @@ const zk::Mesh& UnitCylinder();
 const zk::Mesh& UnitCone();
 const zk::Mesh& UnitOctagon(); // an eight-sided cylinder, for posts and towers
 const zk::Mesh& UnitDome();    // the top half of a sphere, base at y = 0
+const zk::Mesh& UnitPyramid(); // four-sided, corners on the diagonals of a unit square once turned 45 degrees
+// A flat ring facing both up and down.
+MeshPtr DoubleSidedRing(float inner, float outer, int segments);
 
 // 0xRRGGBB to a colour.
 constexpr Vec4 Rgb(uint32_t hex, float alpha = 1.0f)

@@ -36,7 +36,7 @@ MeshPtr CrownMesh()
 
 MeshPtr ShieldRingMesh()
 {
-    return CachedMesh("zarvok/shield-ring", [] { return zk::Primitives::Ring(0.9f, 1.0f, 40); });
+    return CachedMesh("zarvok/shield-ring", [] { return DoubleSidedRing(0.86f, 1.0f, 40); });
 }
 
 } // namespace
@@ -75,7 +75,7 @@ ZarvokParts BuildZarvok(zk::GameObject& root, int id)
     zk::GameObject& shield = AddEmpty(root, "Immortal", {0, extent.y * 0.5f, 0});
     shield.transform().SetLocalScale(Vec3(radius));
     const Vec4 shieldColor[] = {Rgb(0x7df9ff), Rgb(0x40c4ff), Rgb(0xb388ff)};
-    const Vec3 tilt[] = {{0, 0, 0}, {70, 0, 0}, {70, 60, 0}};
+    const Vec3 tilt[] = {{0, 0, 0}, {60, 0, 0}, {60, 90, 0}};
     for (int i = 0; i < 3; ++i) {
         zk::GameObject& ring = AddPart(shield, "Ring" + std::to_string(i), ShieldRingMesh(), Vec3(0), true, false);
         ring.transform().SetLocalEulerAngles(tilt[i]);
