@@ -50,15 +50,17 @@ zk::GameObject& Place(zk::Scene& s, std::string name, Vec3 at, float yaw = 0.0f)
 
 void BuildZarvokGallery(zk::Scene& s)
 {
-    AddView(s, {0, 36, -30}, {0, 0, 0.5f}, 42.0f);
+    AddView(s, {0, 42, -36}, {0, 0, -1.0f}, 40.0f);
     CityGroundSpec ground;
-    ground.Size = {90, 50};
-    ground.Streets = {{{-45, 0}, {45, 0}, 3.0f}};
+    ground.Size = {70, 60};
+    ground.Streets = {{{-35, 0}, {35, 0}, 3.0f}};
     BuildCityGround(s.CreateObject("City"), ground);
     for (int id = 0; id < ZarvokCount; ++id) {
-        int row = id / 8, col = id % 8;
+        // Four rows of four, id 0 at the far left; the street runs between rows 1 and 2.
+        int row = id / 4, col = id % 4;
         zk::GameObject& root = Place(s, "Zarvok" + std::to_string(id),
-                                     {-31.5f + 9.0f * float(col), 0, row == 0 ? 7.0f : -7.0f}, 200.0f);
+                                     {-16.5f + 11.0f * float(col), 0, 16.5f - 10.0f * float(row) - (row >= 2 ? 3.0f : 0.0f)},
+                                     200.0f);
         BuildZarvok(root, id);
     }
 }
