@@ -51,7 +51,7 @@ zk::GameObject& Place(zk::Scene& s, std::string name, Vec3 at, float yaw = 0.0f)
 void BuildZarvokGallery(zk::Scene& s)
 {
     AddView(s, {0, 42, -36}, {0, 0, -1.0f}, 40.0f);
-    CityGroundSpec ground;
+    CityGroundLayout ground;
     ground.Size = {70, 60};
     ground.Streets = {{{-35, 0}, {35, 0}, 3.0f}};
     BuildCityGround(s.CreateObject("City"), ground);
@@ -68,7 +68,7 @@ void BuildZarvokGallery(zk::Scene& s)
 void BuildStreetGallery(zk::Scene& s)
 {
     AddView(s, {0, 95, -85}, {0, 0, 8}, 50.0f);
-    CityGroundSpec ground;
+    CityGroundLayout ground;
     ground.Size = {180, 140};
     ground.Streets = GridStreets(ground.Size, 40.0f, 8.0f);
     BuildCityGround(s.CreateObject("City"), ground);
@@ -126,7 +126,7 @@ void BuildStreetGallery(zk::Scene& s)
 void BuildEffectsGallery(zk::Scene& s)
 {
     AddView(s, {0, 38, -30}, {0, 0, 2}, 45.0f);
-    CityGroundSpec ground;
+    CityGroundLayout ground;
     ground.Size = {80, 50};
     BuildCityGround(s.CreateObject("City"), ground);
     // Poses: idle, run, bite, death, and the crown and shield.

@@ -188,12 +188,12 @@ TEST_F(CityModelsTest, CityGroundLaysStreetsAsAFewMeshes)
     EXPECT_EQ(streets.size(), size_t(5 + 3));
     EXPECT_TRUE(GridStreets({100.0f, 60.0f}, 4.0f, 6.0f).empty()) << "a block narrower than its street";
     GameObject& root = Root("City");
-    CityGroundSpec spec;
-    spec.Size = {100.0f, 60.0f};
-    spec.Streets = streets;
-    spec.Streets.push_back({{5, 5}, {5, 5}, 6.0f}); // no length
+    CityGroundLayout layout;
+    layout.Size = {100.0f, 60.0f};
+    layout.Streets = streets;
+    layout.Streets.push_back({{5, 5}, {5, 5}, 6.0f}); // no length
     zk::LogCapture log;
-    CityGroundParts g = BuildCityGround(root, spec);
+    CityGroundParts g = BuildCityGround(root, layout);
     EXPECT_TRUE(log.Contains("skipped"));
     ASSERT_TRUE(g.Ground && g.Streets && g.Markings && g.Pavements);
     EXPECT_EQ(root.transform().ChildCount(), 4u);
@@ -206,7 +206,7 @@ TEST_F(CityModelsTest, CityGroundLaysStreetsAsAFewMeshes)
     EXPECT_GT(MeshOf(g.Markings)->LocalBounds().Min.y, MeshOf(g.Streets)->LocalBounds().Min.y);
 
     GameObject& bare = Root("Bare");
-    CityGroundParts empty = BuildCityGround(bare, CityGroundSpec{});
+    CityGroundParts empty = BuildCityGround(bare, CityGroundLayout{});
     EXPECT_TRUE(empty.Ground);
     EXPECT_FALSE(empty.Streets) << "no streets, no street layer";
 }

@@ -43,22 +43,22 @@ zk::Ref<zk::GameObject> Layer(zk::GameObject& root, const char* name, const zk::
 
 } // namespace
 
-CityGroundParts BuildCityGround(zk::GameObject& root, const CityGroundSpec& spec)
+CityGroundParts BuildCityGround(zk::GameObject& root, const CityGroundLayout& layout)
 {
     CityGroundParts parts;
-    zk::Vec2 size(std::max(spec.Size.x, 1.0f), std::max(spec.Size.y, 1.0f));
+    zk::Vec2 size(std::max(layout.Size.x, 1.0f), std::max(layout.Size.y, 1.0f));
     zk::ModelBuilder ground, pavements, streets, markings;
     ground.Add(*zk::Primitives::Plane({size.x + 60.0f, size.y + 60.0f}), {0, 0, 0}, zk::IdentityQuat(), Vec3(1),
                Rgb(0x6a9c4f));
     ground.Add(*zk::Primitives::Plane(size), {0, 0.03f, 0}, zk::IdentityQuat(), Vec3(1), Rgb(0xb9b4a8));
     bool skipped = false;
-    for (const Street& s : spec.Streets) {
+    for (const Street& s : layout.Streets) {
         float len = glm::length(s.To - s.From);
         if (!(len > 0.01f) || !(s.Width > 0.0f)) {
             skipped = true;
             continue;
         }
-        float pave = std::max(spec.Pavement, 0.0f);
+        float pave = std::max(layout.Pavement, 0.0f);
         AddStrip(pavements, s.From, s.To, s.Width + 2.0f * pave, 0.07f, Rgb(0xd7d3c8), 2.0f * pave);
         AddStrip(streets, s.From, s.To, s.Width, 0.11f, Rgb(0x3d4045), s.Width);
         // Dashes along the centre line, 3 long with 3 gaps.

@@ -15,7 +15,7 @@ struct Street {
     float Width = 8.0f;
 };
 
-struct CityGroundSpec {
+struct CityGroundLayout {
     zk::Vec2 Size{200.0f, 200.0f}; // the ground's extent, centred on the root
     std::vector<Street> Streets;
     float Pavement = 1.5f; // width of the pavement each side of a street
@@ -29,6 +29,6 @@ struct CityGroundParts {
 };
 
 // Streets of zero length or width are skipped (logged once per call).
-CityGroundParts BuildCityGround(zk::GameObject& root, const CityGroundSpec& spec);
+CityGroundParts BuildCityGround(zk::GameObject& root, const CityGroundLayout& layout);
 
 } // namespace zarvok::models
