@@ -4,6 +4,7 @@
 #include "level/Constants.h"
 #include "level/LevelKinds.h"
 #include "platform/core/Log.h"
+#include "scenes/GalleryScene.h"
 #include "scenes/game/GameScene.h"
 
 #include <optional>
@@ -12,6 +13,7 @@ namespace zarvok {
 
 std::string RegisterScenes()
 {
+    RegisterGalleryScenes();
     static std::optional<LevelKinds> kinds;
     std::vector<std::string> errors;
     kinds = LoadLevelKindsFile(LevelKindsPath(), errors);

@@ -1,0 +1,174 @@
+#include "scenes/models/BuildingModels.h"
+
+#include "platform/core/Log.h"
+#include "scenes/models/ModelKit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace zarvok::models {
+
+namespace {
+
+struct StyleLook {
+    Vec4 Walls[BuildingPaintCount];
+    Vec4 Window;
+    Vec4 Roof;
+    float FloorHeight;
+    float WindowWidth;  // of one window
+    float WindowHeight;
+    float Spacing;      // between window centres
+};
+
+const StyleLook Styles[BuildingStyleCount] = {
+    // Office: pale stone, wide dark windows
+    {{Rgb(0xd7d2c8), Rgb(0xc9d3dc), Rgb(0xe6d8c3), Rgb(0xbfc5ca)}, Rgb(0x2f4858), Rgb(0x8d9499), 3.2f, 1.8f, 1.6f, 2.6f},
+    // Apartment: warm plaster, small windows, balconies
+    {{Rgb(0xf2c48d), Rgb(0xe8a798), Rgb(0xf6e7a8), Rgb(0xb7d3c0)}, Rgb(0x3b4a5a), Rgb(0xa1665e), 2.9f, 1.0f, 1.2f, 2.0f},
+    // Brick: red brick, white frames, pitched roof
+    {{Rgb(0xa0432f), Rgb(0x8e3b2a), Rgb(0xb5653f), Rgb(0x7b4a3a)}, Rgb(0xe9eef2), Rgb(0x4e3b31), 3.0f, 0.9f, 1.4f, 1.9f},
+    // Glass: curtain walls in bands
+    {{Rgb(0x4f86a8), Rgb(0x5aa0a0), Rgb(0x6f7f9a), Rgb(0x3f6f8f)}, Rgb(0xa9d6ef), Rgb(0x607d8b), 3.5f, 0.0f, 0.0f, 0.0f},
+    // Shop: low, bright, awnings and a sign
+    {{Rgb(0xfff3e0), Rgb(0xe3f2fd), Rgb(0xfce4ec), Rgb(0xf1f8e9)}, Rgb(0x37474f), Rgb(0x9e9e9e), 3.4f, 2.4f, 1.6f, 3.2f},
+    // Tower: dark stone slab with a light grid and a helipad
+    {{Rgb(0x5f6b73), Rgb(0x6d5f73), Rgb(0x59706a), Rgb(0x756b5f)}, Rgb(0xffe9a8), Rgb(0x3e474d), 3.6f, 1.2f, 2.0f, 2.2f},
+};
+
+const Vec4 Accents[BuildingPaintCount] = {Rgb(0xe53935), Rgb(0x1e88e5), Rgb(0x43a047), Rgb(0xfb8c00)};
+
+// Windows on the four faces: rows from the first floor up, columns centred.
+void AddWindows(zk::ModelBuilder& b, Vec3 size, const StyleLook& s, float firstFloor)
+{
+    const float depth = 0.12f;
+    for (int face = 0; face < 4; ++face) {
+        const bool alongX = face < 2;
+        const float faceWidth = alongX ? size.x : size.z;
+        const float offset = (alongX ? size.z : size.x) * 0.5f + depth * 0.3f;
+        const float sign = face % 2 ? -1.0f : 1.0f;
+        int columns = std::max(1, int((faceWidth - 1.0f) / s.Spacing));
+        float span = float(columns - 1) * s.Spacing;
+        for (float y = firstFloor + s.FloorHeight * 0.5f; y + s.WindowHeight * 0.5f < size.y - 0.6f; y += s.FloorHeight)
+            for (int c = 0; c < columns; ++c) {
+                float u = -span * 0.5f + s.Spacing * float(c);
+                Vec3 at = alongX ? Vec3(u, y, sign * offset) : Vec3(sign * offset, y, u);
+                Vec3 dim = alongX ? Vec3(s.WindowWidth, s.WindowHeight, depth) : Vec3(depth, s.WindowHeight, s.WindowWidth);
+                AddBox(b, at, dim, s.Window);
+            }
+    }
+}
+
+void AddRoofClutter(zk::ModelBuilder& b, Vec3 size, int paint)
+{
+    // Air-conditioning boxes and a water tank, placed by the paint so that neighbours differ.
+    const float top = size.y;
+    const float dx = size.x * 0.25f, dz = size.z * 0.25f;
+    AddBox(b, {-dx, top + 0.35f, dz * (paint % 2 ? 1.0f : -1.0f)}, {std::min(2.0f, size.x * 0.2f), 0.7f, 1.2f},
+           Rgb(0xb0bec5));
+    AddBox(b, {dx * 0.4f, top + 0.3f, -dz}, {1.0f, 0.6f, 1.0f}, Rgb(0x90a4ae));
+    if (size.x > 6.0f && size.z > 6.0f) {
+        b.Add(UnitCylinder(), {dx, top + 1.0f, dz}, zk::IdentityQuat(), {1.6f, 1.4f, 1.6f}, Rgb(0x8d6e63));
+        b.Add(UnitCone(), {dx, top + 2.0f, dz}, zk::IdentityQuat(), {1.8f, 0.6f, 1.8f}, Rgb(0x6d4c41));
+    }
+}
+
+MeshPtr Build(BuildingStyle style, Vec3 size, int paint)
+{
+    const StyleLook& s = Styles[int(style)];
+    const Vec4 wall = s.Walls[paint];
+    const Vec4 accent = Accents[paint];
+    zk::ModelBuilder b;
+    AddBox(b, {0, size.y * 0.5f, 0}, size, wall);
+    const Vec3 roofSize(size.x - 0.5f, 0.1f, size.z - 0.5f);
+    switch (style) {
+    case BuildingStyle::Office:
+        AddWindows(b, size, s, 0.6f);
+        AddBox(b, {0, size.y + 0.05f, 0}, roofSize, s.Roof);
+        AddBox(b, {0, size.y + 0.3f, size.z * 0.5f - 0.15f}, {size.x, 0.6f, 0.3f}, Shade(wall, 0.85f)); // parapet
+        AddBox(b, {0, size.y + 0.3f, -size.z * 0.5f + 0.15f}, {size.x, 0.6f, 0.3f}, Shade(wall, 0.85f));
+        AddBox(b, {0, 1.4f, size.z * 0.5f + 0.06f}, {2.4f, 2.8f, 0.12f}, Rgb(0x263238)); // entrance
+        AddRoofClutter(b, size, paint);
+        break;
+    case BuildingStyle::Apartment:
+        AddWindows(b, size, s, 0.4f);
+        for (float y = 0.4f + s.FloorHeight; y < size.y - 1.0f; y += s.FloorHeight) // balcony slabs
+            AddBox(b, {0, y, size.z * 0.5f + 0.4f}, {size.x * 0.7f, 0.15f, 0.8f}, Shade(wall, 1.15f));
+        AddBox(b, {0, size.y + 0.05f, 0}, roofSize, s.Roof);
+        AddRoofClutter(b, size, paint);
+        break;
+    case BuildingStyle::Brick: {
+        AddWindows(b, size, s, 0.5f);
+        // A pitched roof: a four-sided pyramid squashed to the footprint.
+        float h = std::min(size.x, size.z) * 0.35f;
+        b.Add(UnitPyramid(), {0, size.y + h * 0.5f, 0}, Euler(0, 45, 0), {size.x * 1.5f, h, size.z * 1.5f}, s.Roof);
+        AddBox(b, {size.x * 0.25f, size.y + h * 0.6f, 0}, {0.6f, h, 0.6f}, Rgb(0x5d4037)); // chimney
+        AddBox(b, {0, 1.2f, size.z * 0.5f + 0.06f}, {1.3f, 2.4f, 0.12f}, Rgb(0x3e2723));
+        break;
+    }
+    case BuildingStyle::Glass:
+        for (float y = 0.3f; y < size.y - 0.5f; y += s.FloorHeight) // mullion bands between glass floors
+            AddBox(b, {0, y, 0}, {size.x + 0.1f, 0.35f, size.z + 0.1f}, Shade(wall, 0.55f));
+        for (int c = -1; c <= 1; c += 2) // vertical fins on the corners
+            for (int d = -1; d <= 1; d += 2)
+                AddBox(b, {float(c) * size.x * 0.5f, size.y * 0.5f, float(d) * size.z * 0.5f}, {0.4f, size.y, 0.4f},
+                       Shade(wall, 0.5f));
+        AddBox(b, {0, size.y + 0.05f, 0}, roofSize, s.Window);
+        AddBox(b, {0, size.y + 0.6f, 0}, {size.x * 0.45f, 1.2f, size.z * 0.45f}, s.Roof);
+        break;
+    case BuildingStyle::Shop:
+        AddWindows(b, size, s, 3.2f);
+        AddBox(b, {0, 1.3f, size.z * 0.5f + 0.06f}, {size.x * 0.8f, 2.0f, 0.12f}, Rgb(0x90caf9)); // shop window
+        AddBox(b, {0, 2.6f, size.z * 0.5f + 0.7f}, {size.x * 0.9f, 0.12f, 1.4f}, accent, Euler(-12, 0, 0));  // awning
+        AddBox(b, {0, std::min(size.y - 0.4f, 3.3f), size.z * 0.5f + 0.1f}, {size.x * 0.6f, 0.6f, 0.1f},
+               Shade(accent, 0.7f)); // sign
+        AddBox(b, {0, size.y + 0.05f, 0}, roofSize, s.Roof);
+        AddBox(b, {0, size.y + 0.08f, 0}, {size.x * 0.5f, 0.1f, size.z * 0.5f}, accent); // a painted roof
+        break;
+    case BuildingStyle::Tower:
+        AddWindows(b, size, s, 0.8f);
+        AddBox(b, {0, size.y + 0.05f, 0}, roofSize, s.Roof);
+        // Helipad: a pale disc with an H.
+        b.Add(UnitCylinder(), {0, size.y + 0.2f, 0}, zk::IdentityQuat(),
+              {std::min(size.x, size.z) * 0.7f, 0.2f, std::min(size.x, size.z) * 0.7f}, Rgb(0xcfd8dc));
+        {
+            float h = std::min(size.x, size.z) * 0.25f;
+            AddBox(b, {-h * 0.4f, size.y + 0.32f, 0}, {h * 0.15f, 0.05f, h}, Rgb(0xffca28));
+            AddBox(b, {h * 0.4f, size.y + 0.32f, 0}, {h * 0.15f, 0.05f, h}, Rgb(0xffca28));
+            AddBox(b, {0, size.y + 0.32f, 0}, {h * 0.8f, 0.05f, h * 0.15f}, Rgb(0xffca28));
+        }
+        AddRod(b, {size.x * 0.4f, size.y, size.z * 0.4f}, {size.x * 0.4f, size.y + 4.0f, size.z * 0.4f}, 0.1f,
+               Rgb(0xd32f2f));
+        break;
+    }
+    return b.Build();
+}
+
+float Quantise(float v)
+{
+    return std::round(v * 2.0f) * 0.5f;
+}
+
+} // namespace
+
+BuildingParts BuildBuilding(zk::GameObject& root, BuildingStyle style, Vec3 size, int paint)
+{
+    int st = std::clamp(int(style), 0, BuildingStyleCount - 1);
+    paint = ((paint % BuildingPaintCount) + BuildingPaintCount) % BuildingPaintCount;
+    Vec3 q(Quantise(size.x), Quantise(size.y), Quantise(size.z));
+    for (int i = 0; i < 3; ++i)
+        if (!std::isfinite(q[i]) || q[i] < 1.0f || q[i] > 200.0f) {
+            zk::Log::Warning("BuildBuilding: size " + std::to_string(size[i]) + " out of 1..200; kept in range");
+            q[i] = std::isfinite(q[i]) ? std::clamp(q[i], 1.0f, 200.0f) : 1.0f;
+        }
+    char key[96];
+    std::snprintf(key, sizeof key, "building/%d/%d/%.1fx%.1fx%.1f", st, paint, q.x, q.y, q.z);
+    MeshPtr mesh = CachedMesh(key, [st, q, paint] { return Build(BuildingStyle(st), q, paint); });
+    BuildingParts parts;
+    parts.Body = &AddPart(root, "Body", mesh);
+    parts.Size = q;
+    return parts;
+}
+
+} // namespace zarvok::models
