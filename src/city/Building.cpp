@@ -29,15 +29,20 @@ void Building::Prepare()
 void Building::UpdateHealth(float power, Vec3 pos)
 {
     Prepare();
+    // A shake started over a running one would take its jittered pose as the
+    // rest pose and leave the building tilted: finish the old one first.
+    if (!_isDeath)
+        zk::Tweens::Kill(*trans, true);
     BuildingHealthBar* bar = HealthBar.Get();
     if (bar) {
         bar->gameObject().SetActive(true);
         bar->UpdateHealthBar(power);
         bar->transform().SetPosition(pos);
     }
-    if (!_isDeath)
-        zk::Tweens::ShakeRotation(*trans, ShakeSeconds, ShakeStrength,
-                                  {.Vibrato = ShakeVibrato, .Randomness = ShakeRandomness, .FadeOut = true});
+    if (_isDeath)
+        return;
+    zk::Tweens::ShakeRotation(*trans, ShakeSeconds, ShakeStrength,
+                              {.Vibrato = ShakeVibrato, .Randomness = ShakeRandomness, .FadeOut = true});
 }
 
 void Building::DestroyBuilding()
@@ -45,6 +50,7 @@ void Building::DestroyBuilding()
     if (_isDeath)
         return;
     _isDeath = true;
+    zk::Tweens::Kill(*trans); // from here on the body moves the building
     if (zk::BoxCollider* collider = _collider.Get())
         collider->SetEnabled(false);
     // A fresh body: with the collider off it touches nothing on its way up.

@@ -64,20 +64,22 @@ void EnemyController::Death()
         agent->SetStopped(true);
     PoolUtils::Spawn(PoolConstants::GetEnemyBite(), trans->Position(), zk::IdentityQuat());
 
-    // The replacement may be this very instance, taken back from the pool:
-    // nothing below may touch this person's state once it is handed back.
+    // The replacement comes before this person goes back to the pool, so that
+    // it can never be this very instance: a second bite or blast in the same
+    // frame then finds a dead person and does nothing, instead of killing the
+    // new life.
+    if (LevelSpawnEnemy::Exists()) {
+        LevelSpawnEnemy& spawner = LevelSpawnEnemy::Instance();
+        if (CodeId().empty())
+            spawner.RemoveEnemyFromList(*this);
+        else
+            spawner.RemoveEnemyFromList(CodeId());
+        if (GameSave::GameMode == GameEnum::GameMode::MultiPlayer)
+            spawner.SpawnSingleNear();
+        else
+            spawner.SpawnSingle(false);
+    }
     PoolUtils::Despawn(gameObject());
-    if (!LevelSpawnEnemy::Exists())
-        return;
-    LevelSpawnEnemy& spawner = LevelSpawnEnemy::Instance();
-    if (CodeId().empty())
-        spawner.RemoveEnemyFromList(*this);
-    else
-        spawner.RemoveEnemyFromList(CodeId());
-    if (GameSave::GameMode == GameEnum::GameMode::MultiPlayer)
-        spawner.SpawnSingleNear();
-    else
-        spawner.SpawnSingle(false);
 }
 
 void EnemyController::Static()

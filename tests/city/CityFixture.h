@@ -1,0 +1,189 @@
+#pragma once
+// Small city scenes for the citizen, building and vehicle tests: a pool
+// "Pools" with a person template and the splash and explosion effects, a
+// flat walkable ground, spawn points and the player's zarvok.
+
+#include "city/EnemyAnimation.h"
+#include "city/EnemyController.h"
+#include "city/EnemyScheduler.h"
+#include "city/LevelSpawnEnemy.h"
+#include "common/PoolConstants.h"
+#include "data/SettingSave.h"
+#include "level/GameManager.h"
+#include "level/GameSave.h"
+#include "level/Tags.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/nav/NavBake.h"
+#include "platform/nav/NavService.h"
+#include "platform/pool/ObjectPool.h"
+#include "platform/resources/Resources.h"
+#include "platform/store/Settings.h"
+#include "zarvok/DinoController.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zarvok::test {
+
+// Counts the times its object was taken from the pool.
+class SpawnCounter : public zk::Component {
+public:
+    int Spawns = 0;
+
+protected:
+    void OnEnable() override { ++Spawns; }
+};
+
+// Records what a person's animation was asked to play, and when.
+struct PlayedClip {
+    int Clip = -1;
+    std::string State;
+    uint64_t Frame = 0;
+};
+class RecordingBaked final : public EnemyBakedAnimation {
+public:
+    std::vector<PlayedClip> Played;
+    void PlayClip(int index) override { Played.push_back({index, {}, zk::Time::FrameCount()}); }
+};
+class RecordingRigged final : public EnemyRiggedAnimation {
+public:
+    std::vector<PlayedClip> Played;
+    void PlayState(std::string_view state) override
+    {
+        Played.push_back({-1, std::string(state), zk::Time::FrameCount()});
+    }
+};
+
+// A 100 x 100 walkable square centred on the origin.
+inline const std::vector<uint8_t>& FlatNavMesh()
+{
+    static const std::vector<uint8_t> file = [] {
+        zk::NavBakeInput in;
+        in.Ground.push_back({zk::Vec3(0.0f, -0.5f, 0.0f), zk::Vec3(100.0f, 1.0f, 100.0f), 0.0f});
+        in.Settings.CellSize = 0.5f;
+        std::vector<uint8_t> bytes;
+        std::string error;
+        if (!zk::BakeNavMesh(in, bytes, error))
+            bytes.clear();
+        return bytes;
+    }();
+    return file;
+}
+
+struct PersonValues {
+    GameEnum::EnemyAnimatorType AnimatorType = GameEnum::EnemyAnimatorType::Baked;
+    float Speed = 3.0f;
+    float RadiusMovement = 8.0f;
+    float DistanceForFlee = 6.0f;
+    float MultiplierFlee = 2.0f;
+};
+
+class CityFixture : public ::testing::Test {
+protected:
+    zk::Engine engine;
+    zk::ObjectPool* pool = nullptr;
+    const zk::Template* person = nullptr;
+    PersonValues values;
+
+    void SetUp() override
+    {
+        zk::Resources::Clear();
+        zk::Settings::DeleteAll();
+        GameSave::ResetRunState();
+        zk::Scene& scene = zk::SceneManager::Active();
+        ASSERT_TRUE(scene.Service<zk::NavService>().LoadNavMesh(FlatNavMesh()));
+        pool = &scene.CreateObject("Pools").AddComponent<zk::ObjectPool>("Pools");
+        for (std::string_view name : {PoolConstants::EnemyBite, PoolConstants::EnemyBiteNoBlood,
+                                      PoolConstants::BuildingExplosion, PoolConstants::VehicleExplosion}) {
+            auto& t = zk::Resources::RegisterTemplate(std::string(name),
+                                                      [](zk::GameObject& r) { r.AddComponent<SpawnCounter>(); });
+            pool->Hold(t);
+        }
+        person = &zk::Resources::RegisterTemplate("Citizen", [this](zk::GameObject& r) {
+            r.SetTag(Tags::Enemy);
+            r.AddComponent<zk::NavAgent>();
+            auto& e = r.AddComponent<EnemyController>();
+            e.AnimatorType = values.AnimatorType;
+            e.Speed = values.Speed;
+            e.RadiusMovement = values.RadiusMovement;
+            e.DistanceForFlee = values.DistanceForFlee;
+            e.MultiplierFlee = values.MultiplierFlee;
+            r.AddComponent<RecordingBaked>();
+            r.AddComponent<RecordingRigged>();
+        });
+    }
+
+    void TearDown() override
+    {
+        GameSave::ResetRunState();
+        zk::Settings::DeleteAll();
+        zk::Resources::Clear();
+    }
+
+    // The player's zarvok at `at`, owned by a game manager of the scene.
+    zk::GameObject& MakePlayer(Vec3 at)
+    {
+        // A game manager with no level to load says so; not news here.
+        zk::Log::SetStderrEnabled(false);
+        zk::Scene& scene = zk::SceneManager::Active();
+        auto& gm = scene.CreateObject("GameManager").AddComponent<GameManager>();
+        gm.SetEnabled(false); // holds the player's zarvok; no level to start
+        auto& dino = scene.CreateObject("Player");
+        dino.transform().SetPosition(at);
+        gm.Dino = &dino.AddComponent<DinoController>();
+        zk::Log::SetStderrEnabled(true);
+        return dino;
+    }
+
+    // Spawn points as children of one content object.
+    zk::GameObject& MakeSpawnPoints(const std::vector<Vec3>& points)
+    {
+        zk::Scene& scene = zk::SceneManager::Active();
+        auto& content = scene.CreateObject("SpawnContent");
+        for (size_t i = 0; i < points.size(); ++i) {
+            auto& p = scene.CreateObject("Point" + std::to_string(i), &content.transform());
+            p.transform().SetPosition(points[i]);
+        }
+        return content;
+    }
+
+    LevelSpawnEnemy& MakeSpawner(const std::vector<Vec3>& points, int maxEnemy)
+    {
+        zk::GameObject& content = MakeSpawnPoints(points);
+        auto& spawner = zk::SceneManager::Active().CreateObject("LevelSpawnEnemy").AddComponent<LevelSpawnEnemy>();
+        spawner.Content = &content;
+        spawner.EnemyList = {person};
+        spawner.MaxEnemy = maxEnemy;
+        spawner.Init();
+        return spawner;
+    }
+
+    // One person taken from the pool at `at`, standing.
+    EnemyController& SpawnPerson(Vec3 at)
+    {
+        auto* e = pool->Spawn<EnemyController>(*person, at, zk::IdentityQuat());
+        EXPECT_NE(e, nullptr);
+        e->Idle();
+        return *e;
+    }
+
+    int Spawns(std::string_view templateName) const
+    {
+        int n = 0;
+        std::vector<SpawnCounter*> all;
+        for (const zk::GameObject* root : zk::SceneManager::Active().Roots())
+            root->GetComponentsInChildren<SpawnCounter>(all, true);
+        for (SpawnCounter* c : all)
+            if (c->gameObject().Name() == templateName)
+                n += c->Spawns;
+        return n;
+    }
+};
+
+} // namespace zarvok::test
