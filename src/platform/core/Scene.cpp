@@ -50,10 +50,34 @@ void Scene::QueueStart(Component& c) { _startQueue.push_back(&c); }
 
 void Scene::AddService(std::type_index type, std::unique_ptr<SceneService> s)
 {
-    int order = s->Order();
+    // A service made by a hook of another service (a contact handler that
+    // starts a tween, say) must not move the list under the walk.
+    if (_servicePhase > 0)
+        _pendingServices.push_back(ServiceEntry{type, std::move(s)});
+    else
+        InsertService(ServiceEntry{type, std::move(s)});
+}
+
+void Scene::InsertService(ServiceEntry entry)
+{
+    int order = entry.Instance->Order();
     auto it = std::find_if(_services.begin(), _services.end(),
                            [order](const ServiceEntry& e) { return e.Instance->Order() > order; });
-    _services.insert(it, ServiceEntry{type, std::move(s)});
+    _services.insert(it, std::move(entry));
+}
+
+template <class F>
+void Scene::EachService(F&& f)
+{
+    ++_servicePhase;
+    for (auto& s : _services)
+        f(*s.Instance);
+    --_servicePhase;
+    if (_servicePhase == 0 && !_pendingServices.empty()) {
+        for (auto& e : _pendingServices)
+            InsertService(std::move(e));
+        _pendingServices.clear();
+    }
 }
 
 void Scene::MarkDestroying(GameObject& o)
@@ -99,8 +123,7 @@ GameObject* Scene::Find(std::string_view name) const
 
 void Scene::RunFrame()
 {
-    for (auto& s : _services)
-        s.Instance->PreUpdate();
+    EachService([](SceneService& s) { s.PreUpdate(); });
 
     // Start, once, before the first Update. Starts may queue more starts.
     for (size_t i = 0; i < _startQueue.size(); ++i) {
@@ -123,8 +146,7 @@ void Scene::RunFrame()
 
     _routines.Tick();
 
-    for (auto& s : _services)
-        s.Instance->PostUpdate();
+    EachService([](SceneService& s) { s.PostUpdate(); });
 
     const size_t lateCount = _components.size();
     for (size_t i = 0; i < lateCount; ++i) {
@@ -133,8 +155,7 @@ void Scene::RunFrame()
             c->LateUpdate();
     }
 
-    for (auto& s : _services)
-        s.Instance->PostLateUpdate();
+    EachService([](SceneService& s) { s.PostLateUpdate(); });
 
     if (!_timedDestroys.empty()) {
         double now = Time::Seconds();
@@ -205,13 +226,13 @@ void Scene::ProcessDestroyed()
 
 void Scene::Clear()
 {
-    for (auto& s : _services)
-        s.Instance->OnSceneUnload();
+    EachService([](SceneService& s) { s.OnSceneUnload(); });
     _routines.StopAll();
     for (GameObject* r : std::vector<GameObject*>(_roots))
         Destroy(*r);
     ProcessDestroyed();
     _services.clear();
+    _pendingServices.clear();
     _timedDestroys.clear();
 }
 

@@ -75,9 +75,8 @@ public:
     template <class T>
     T& Service()
     {
-        for (auto& s : _services)
-            if (s.Type == std::type_index(typeid(T)))
-                return static_cast<T&>(*s.Instance);
+        if (T* found = FindService<T>())
+            return *found;
         auto owned = std::make_unique<T>(*this);
         T& ref = *owned;
         AddService(std::type_index(typeid(T)), std::move(owned));
@@ -87,6 +86,9 @@ public:
     T* FindService() const
     {
         for (auto& s : _services)
+            if (s.Type == std::type_index(typeid(T)))
+                return static_cast<T*>(s.Instance.get());
+        for (auto& s : _pendingServices)
             if (s.Type == std::type_index(typeid(T)))
                 return static_cast<T*>(s.Instance.get());
         return nullptr;
@@ -120,6 +122,9 @@ private:
         double At;
     };
     void AddService(std::type_index type, std::unique_ptr<SceneService> s);
+    void InsertService(ServiceEntry entry);
+    template <class F>
+    void EachService(F&& f);
     void MarkDestroying(GameObject& o);
     void DestroyNow(GameObject& o);
 
@@ -132,6 +137,9 @@ private:
     std::vector<Component*> _componentDestroyQueue;
     std::vector<TimedDestroy> _timedDestroys;
     std::vector<ServiceEntry> _services; // sorted by Order
+    // Services made while a phase walks _services join it after that phase.
+    std::vector<ServiceEntry> _pendingServices;
+    int _servicePhase = 0;
     RoutineScheduler _routines;
     bool _componentsDirty = false;
 };
