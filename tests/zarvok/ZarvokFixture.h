@@ -111,6 +111,8 @@ protected:
 
     void SetUp() override
     {
+        // The skipped-sound lines are read from the capture, not the terminal.
+        zk::Log::SetStderrEnabled(false);
         zk::Resources::Clear();
         zk::Settings::DeleteAll();
         zk::Input::Reset();
@@ -129,7 +131,8 @@ protected:
         pool = &s.CreateObject("Pools").AddComponent<zk::ObjectPool>("Pools");
         for (std::string_view name :
              {PoolConstants::LevelUp, PoolConstants::HudText, PoolConstants::Breaker, PoolConstants::EnemyBite,
-              PoolConstants::EnemyBiteNoBlood, PoolConstants::EnemyBiteBig, PoolConstants::EnemyBiteNoBloodBig}) {
+              PoolConstants::EnemyBiteNoBlood, PoolConstants::EnemyBiteBig, PoolConstants::EnemyBiteNoBloodBig,
+              PoolConstants::BuildingExplosion, PoolConstants::VehicleExplosion}) {
             auto& t = zk::Resources::RegisterTemplate(std::string(name),
                                                       [](zk::GameObject& r) { r.AddComponent<SpawnCounter>(); });
             pool->Hold(t);
@@ -145,6 +148,7 @@ protected:
         GameSave::ResetRunState();
         zk::Settings::DeleteAll();
         zk::Resources::Clear();
+        zk::Log::SetStderrEnabled(true);
     }
 
     static zk::Scene& scene() { return zk::SceneManager::Active(); }
