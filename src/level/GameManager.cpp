@@ -114,6 +114,15 @@ void GameManager::LoadMap()
     // Arena rivals get their settings from the roster; only the player's are level data there.
     for (std::string& problem : level->CheckSetup(IsArena() ? 1 : users, users - 1))
         SetupFailed(std::move(problem));
+    // Every template the rivals need, before any zarvok is made.
+    const auto templates = static_cast<int>(RivalList.size());
+    for (const UserInfo& rival : room.GetRivalList()) {
+        const LevelDinoConfig* config = IsArena() ? nullptr : level->GetDinoInfo(rival.UserId);
+        const int skin = config ? config->DinoSkinId : -1;
+        if ((skin == -1 && templates == 0) || skin < -1 || skin >= templates ||
+            (skin >= 0 && !RivalList[static_cast<size_t>(skin)]))
+            SetupFailed("no rival template " + std::to_string(skin) + " for rival " + std::to_string(rival.UserId));
+    }
     if (room.ColorList.size() < static_cast<size_t>(users))
         zk::Log::Warning("GameManager: " + std::to_string(room.ColorList.size()) + " colours for " +
                          std::to_string(users) + " participants; the rest show white");
@@ -142,12 +151,13 @@ void GameManager::LoadPlayer(int id)
     }
     const Vec3 at = level->DinoPosition ? level->DinoPosition->transform().Position() : Vec3(0.0f);
     DinoController* dino = CreateZarvok(*DinoList[static_cast<size_t>(id)], gameObject().scene(), at);
+    if (dino)
+        dino->Init(*user, *config);
     if (!dino || !dino->DinoProfile) {
         SetupFailed("the zarvok template for roster id " + std::to_string(id) + " has no DinoController/DinoProfile");
         return;
     }
     Dino = dino;
-    dino->Init(*user, *config);
     CameraController::Instance().SetTarget(dino->transform());
     RoomManager::Instance().AddProfile(*dino->DinoProfile);
 }
@@ -188,11 +198,12 @@ void GameManager::LoadRival()
         }
         DinoController* dino = CreateZarvok(*RivalList[static_cast<size_t>(skin)], gameObject().scene(),
                                             point->transform().Position());
+        if (dino)
+            dino->Init(rival, config);
         if (!dino || !dino->DinoProfile) {
             SetupFailed("rival template " + std::to_string(skin) + " has no DinoController/DinoProfile");
             return;
         }
-        dino->Init(rival, config);
         if (auto* movement = dino->gameObject().GetComponent<DinoRivalMovement>())
             movement->Run(false);
         RivalSpawnList.emplace_back(dino);

@@ -1,0 +1,351 @@
+#pragma once
+// A small game scene for the level tests, built the way the game builds its
+// own: the objective panel and its hint, the banner, the pause button, the
+// room, a sound manager that logs every sound asked for, the pools, and a
+// game manager whose level template ("Level_<n>") and zarvok templates are
+// registered by the test. Citizens and rivals walk a flat navmesh.
+
+#include "arena/DinoRivalMovement.h"
+#include "city/EnemyController.h"
+#include "city/EnemyScheduler.h"
+#include "city/LevelSpawnEnemy.h"
+#include "common/PoolConstants.h"
+#include "common/effects/TooltipMessageUI.h"
+#include "common/sound/SoundManager.h"
+#include "data/DinoModels.h"
+#include "data/QuestManager.h"
+#include "data/TavSave.h"
+#include "framework/ButtonUI.h"
+#include "framework/PopupConfirm.h"
+#include "level/GameManager.h"
+#include "level/GameSave.h"
+#include "level/LevelHooks.h"
+#include "level/LevelManager.h"
+#include "level/MissionCompletedUI.h"
+#include "level/ModeBase.h"
+#include "level/ModeBonus.h"
+#include "level/PanelModeUI.h"
+#include "level/PopupLose.h"
+#include "level/PopupRevive.h"
+#include "level/RoomManager.h"
+#include "level/Tags.h"
+#include "level/TooltipMissionLeft.h"
+#include "level/UiManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/nav/NavBake.h"
+#include "platform/nav/NavService.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterBody.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/pool/ObjectPool.h"
+#include "platform/render/Light.h"
+#include "platform/resources/Resources.h"
+#include "platform/store/Settings.h"
+#include "platform/ui/Label.h"
+#include "zarvok/DinoAnimator.h"
+#include "zarvok/DinoController.h"
+#include "zarvok/DinoPlayerMovement.h"
+#include "zarvok/DinoProfile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zarvok::test {
+
+// A 100 x 100 walkable square centred on the origin.
+inline const std::vector<uint8_t>& LevelNavMesh()
+{
+    static const std::vector<uint8_t> file = [] {
+        zk::NavBakeInput in;
+        in.Ground.push_back({Vec3(0.0f, -0.5f, 0.0f), Vec3(100.0f, 1.0f, 100.0f), 0.0f});
+        in.Settings.CellSize = 0.5f;
+        std::vector<uint8_t> bytes;
+        std::string error;
+        if (!zk::BakeNavMesh(in, bytes, error))
+            bytes.clear();
+        return bytes;
+    }();
+    return file;
+}
+
+// What the level template holds.
+struct LevelSpec {
+    GameEnum::GameType Type = GameEnum::GameType::KillCitizen;
+    int32_t MaxValue = 20;
+    GameEnum::SkyType Sky = GameEnum::SkyType::Day;
+    Vec3 DinoPosition{5.0f, 0.0f, -5.0f};
+    std::vector<Vec3> RivalPoints{{20.0f, 0.0f, 20.0f}, {-20.0f, 0.0f, 20.0f}, {20.0f, 0.0f, -20.0f}};
+    std::vector<LevelDinoConfig> DinoConfigList{{0, -1, 10}, {1, 0, 10}, {2, 1, 10}, {3, -1, 10}};
+    int32_t MaxEnemy = 4;
+    std::vector<Vec3> CitizenPoints{{30.0f, 0.0f, 0.0f}, {-30.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 30.0f}};
+    bool WithLight = true;
+};
+
+// What the game scene holds.
+struct SceneSpec {
+    int32_t MaxPlayer = 3;
+    int32_t BonusTime = 60;
+    int RivalTemplates = 2;
+    bool PlayerTemplate = true;
+};
+
+class LevelFixture : public ::testing::Test {
+protected:
+    zk::Engine engine;
+    zk::LogCapture log;
+    LevelSpec level;
+    SceneSpec sceneSpec;
+    const zk::Template* person = nullptr;
+    const zk::Template* playerTemplate = nullptr;
+    std::vector<const zk::Template*> rivalTemplates;
+
+    // Filled by BuildGameScene.
+    zk::GameObject* buttonPause = nullptr;
+    zk::GameObject* hud = nullptr;
+    zk::GameObject* hintPanel = nullptr;
+    zk::Label* hintText = nullptr;
+    zk::GameObject* bannerPanel = nullptr;
+    zk::Label* bannerText = nullptr;
+    std::vector<zk::Label*> modeTexts;
+    zk::Label* bonusText = nullptr;
+
+    // What the hooks saw.
+    std::vector<std::pair<GameEnum::GameType, int>> missions;
+    int winScreens = 0;
+    int winIOScreens = 0;
+    int loseIOScreens = 0;
+    int rankLists = 0;
+    std::vector<std::string> analytics;
+
+    void SetUp() override
+    {
+        zk::Resources::Clear();
+        zk::Settings::DeleteAll();
+        zk::Input::Reset();
+        GameSave::ResetRunState();
+        LevelHooks::Clear();
+        TavSave::TavConfig = {};
+        DinoModels::GetData().Owners.clear();
+        DinoModels::GetData().Owners.push_back({0, 0, 0});
+        DinoModels::GetData().DinoEquipId = 0;
+        GameSave::SetCurrentLevel(1);
+
+        LevelHooks::ShowMission = [this](GameEnum::GameType t, int v) { missions.emplace_back(t, v); };
+        LevelHooks::ShowWin = [this] { ++winScreens; };
+        LevelHooks::ShowWinIO = [this] { ++winIOScreens; };
+        LevelHooks::ShowLoseIO = [this] { ++loseIOScreens; };
+        LevelHooks::ShowRankList = [this] { ++rankLists; };
+        LevelHooks::PlayLevelFunnel = [this] { analytics.push_back("funnel"); };
+        LevelHooks::PlayLevel = [this] { analytics.push_back("level"); };
+
+        person = &zk::Resources::RegisterTemplate("Person", [](zk::GameObject& r) {
+            r.SetTag(Tags::Enemy);
+            r.AddComponent<zk::NavAgent>();
+            auto& e = r.AddComponent<EnemyController>();
+            e.AnimatorType = GameEnum::EnemyAnimatorType::None;
+            e.Speed = 2.0f;
+        });
+        playerTemplate = &RegisterZarvok("Dino_0", 0, false);
+        for (int i = 0; i < 2; ++i)
+            rivalTemplates.push_back(&RegisterZarvok("Rival_" + std::to_string(i), i, true));
+        for (int n = 1; n <= 3; ++n)
+            RegisterLevel("Level_" + std::to_string(n));
+        RegisterLevel("Level_io_1");
+        zk::SceneManager::Register("GameScene", [this](zk::Scene& s) { BuildGameScene(s); });
+    }
+
+    void TearDown() override
+    {
+        LevelHooks::Clear();
+        ButtonUI::PlayClickSound = nullptr;
+        PopupConfirm::PlayPopupSound = nullptr;
+        zk::Time::SetTimeScale(1.0f);
+        zk::Input::Reset();
+        GameSave::ResetRunState();
+        zk::Settings::DeleteAll();
+        zk::Resources::Clear();
+    }
+
+    static zk::Scene& scene() { return zk::SceneManager::Active(); }
+    static GameManager& gm() { return GameManager::Instance(); }
+
+    const zk::Template& RegisterZarvok(const std::string& name, int32_t id, bool rival)
+    {
+        return zk::Resources::RegisterTemplate(name, [id, rival](zk::GameObject& root) {
+            zk::Scene& s = root.scene();
+            root.SetTag(rival ? Tags::Rival : Tags::Player);
+            root.AddComponent<DinoAnimator>();
+            auto& profile = root.AddComponent<DinoProfile>();
+            auto& body = root.AddComponent<zk::CharacterBody>(0.5f, 2.0f);
+            body.SetCenter(Vec3(0.0f, 1.0f, 0.0f));
+            auto& trigger = root.AddComponent<zk::BoxCollider>(Vec3(1.6f, 2.0f, 2.4f));
+            trigger.SetTrigger(true);
+            if (rival) {
+                root.AddComponent<zk::NavAgent>();
+                root.AddComponent<DinoRivalMovement>();
+            } else {
+                root.AddComponent<DinoPlayerMovement>().Controller = &body;
+            }
+            auto& immortal = s.CreateObject("Immortal", &root.transform());
+            immortal.SetActive(false);
+            auto& c = root.AddComponent<DinoController>();
+            c.Id = id;
+            c.DinoProfile = &profile;
+            c.Immortal = &immortal;
+        });
+    }
+
+    void RegisterLevel(const std::string& name)
+    {
+        zk::Resources::RegisterTemplate(name, [this](zk::GameObject& root) {
+            zk::Scene& s = root.scene();
+            auto& lm = root.AddComponent<LevelManager>();
+            auto& type = root.AddComponent<LevelGameType>();
+            type.GameType = level.Type;
+            type.MaxValue = level.MaxValue;
+            lm.LevelGameType = &type;
+            lm.SkyType = level.Sky;
+            auto& start = s.CreateObject("DinoPosition", &root.transform());
+            start.transform().SetPosition(level.DinoPosition);
+            lm.DinoPosition = &start;
+            auto& rivals = s.CreateObject("RivalPositions", &root.transform());
+            for (size_t i = 0; i < level.RivalPoints.size(); ++i)
+                s.CreateObject("Rival" + std::to_string(i), &rivals.transform())
+                    .transform()
+                    .SetPosition(level.RivalPoints[i]);
+            lm.RivalPositionContent = &rivals;
+            lm.DinoConfigList = level.DinoConfigList;
+
+            auto& citizens = s.CreateObject("Citizens", &root.transform());
+            auto& points = s.CreateObject("Points", &citizens.transform());
+            for (size_t i = 0; i < level.CitizenPoints.size(); ++i)
+                s.CreateObject("P" + std::to_string(i), &points.transform())
+                    .transform()
+                    .SetPosition(level.CitizenPoints[i]);
+            auto& spawner = citizens.AddComponent<LevelSpawnEnemy>();
+            spawner.Content = &points;
+            spawner.EnemyList = {person};
+            spawner.MaxEnemy = level.MaxEnemy;
+        });
+    }
+
+    void BuildGameScene(zk::Scene& s)
+    {
+        s.Service<zk::PhysicsWorld>();
+        EXPECT_TRUE(s.Service<zk::NavService>().LoadNavMesh(LevelNavMesh()));
+        auto& ground = s.CreateObject("Ground");
+        ground.transform().SetPosition(Vec3(0.0f, -0.5f, 0.0f));
+        ground.AddComponent<zk::BoxCollider>(Vec3(200.0f, 1.0f, 200.0f));
+        if (level.WithLight) {
+            auto& light = s.CreateObject(LevelManager::DirectionalLightName).AddComponent<zk::Light>();
+            light.Intensity = 0.4f;
+        }
+
+        auto& pools = s.CreateObject("Pools").AddComponent<zk::ObjectPool>("Pools");
+        for (std::string_view name :
+             {PoolConstants::LevelUp, PoolConstants::HudText, PoolConstants::Breaker, PoolConstants::EnemyBite,
+              PoolConstants::EnemyBiteNoBlood, PoolConstants::EnemyBiteBig, PoolConstants::EnemyBiteNoBloodBig})
+            pools.Hold(zk::Resources::RegisterTemplate(std::string(name), [](zk::GameObject&) {}));
+        // Sound off: every sound asked for is logged by name.
+        auto& sound = s.CreateObject("SoundManager").AddComponent<SoundManager>();
+        sound.debugLevel = true;
+
+        hud = &s.CreateObject("Hud");
+        auto& ui = s.CreateObject("UiManager").AddComponent<UiManager>();
+        buttonPause = &s.CreateObject("ButtonPause", &hud->transform());
+        ui.ButtonPause = buttonPause;
+        ui.HideList = {hud};
+
+        auto& panel = s.CreateObject("PanelMode", &hud->transform()).AddComponent<PanelModeUI>();
+        modeTexts.clear();
+        for (int t = 0; t < 5; ++t) {
+            auto& view = s.CreateObject("Mode_" + std::to_string(t), &panel.transform());
+            auto& mode = view.AddComponent<ModeBase>();
+            mode.Bar = &s.CreateObject("Bar", &view.transform());
+            auto& txt = s.CreateObject("TxtValue", &view.transform()).AddComponent<zk::Label>();
+            mode.TxtValue = &txt;
+            modeTexts.push_back(&txt);
+            view.SetActive(false);
+            panel.ModeList.push_back(&mode);
+        }
+        auto& bonusView = s.CreateObject("ModeBonus", &panel.transform());
+        auto& bonus = bonusView.AddComponent<ModeBonus>();
+        bonus.Time = sceneSpec.BonusTime;
+        bonusText = &s.CreateObject("TxtTimer", &bonusView.transform()).AddComponent<zk::Label>();
+        bonus.TxtTimer = bonusText;
+        bonusView.SetActive(false);
+        panel.ModeBonus = &bonus;
+
+        auto& tip = s.CreateObject("TooltipMissionLeft", &hud->transform()).AddComponent<TooltipMissionLeft>();
+        hintPanel = &s.CreateObject("Panel", &tip.transform());
+        hintPanel->transform().SetLocalPosition(Vec3(0.0f, 40.0f, 0.0f));
+        hintPanel->SetActive(false);
+        hintText = &s.CreateObject("TxtMessage", &hintPanel->transform()).AddComponent<zk::Label>();
+        tip.Panel = hintPanel;
+        tip.TxtMessage = hintText;
+
+        auto& message = s.CreateObject("TooltipMessageUI", &hud->transform()).AddComponent<TooltipMessageUI>();
+        message.TxtMessage = &s.CreateObject("TxtMessage", &message.transform()).AddComponent<zk::Label>();
+
+        auto& banner = s.CreateObject("MissionCompleted").AddComponent<MissionCompletedUI>();
+        bannerPanel = &s.CreateObject("Panel", &banner.transform());
+        bannerPanel->SetActive(false);
+        bannerText = &s.CreateObject("TxtMission", &bannerPanel->transform()).AddComponent<zk::Label>();
+        banner.Panel = bannerPanel;
+        banner.TxtMission = bannerText;
+
+        auto& room = s.CreateObject("RoomManager").AddComponent<RoomManager>();
+        room.MaxPlayer = sceneSpec.MaxPlayer;
+        room.ColorList = {zk::Vec4(0, 1, 0, 1), zk::Vec4(1, 0, 0, 1), zk::Vec4(0, 0, 1, 1)};
+
+        auto& manager = s.CreateObject("GameManager").AddComponent<GameManager>();
+        if (sceneSpec.PlayerTemplate)
+            manager.DinoList = {playerTemplate};
+        manager.RivalList.assign(rivalTemplates.begin(),
+                                 rivalTemplates.begin() + std::min<size_t>(rivalTemplates.size(), sceneSpec.RivalTemplates));
+    }
+
+    // Loads the game scene; the first tick runs every Start.
+    void LoadGame()
+    {
+        ASSERT_TRUE(zk::SceneManager::LoadSceneNow("GameScene"));
+        engine.Tick();
+    }
+
+    DinoProfile& Mine() { return *gm().Dino->DinoProfile; }
+
+    ModeBase* View(GameEnum::GameType t) const
+    {
+        return PanelModeUI::Instance().ModeList[static_cast<size_t>(t)].Get();
+    }
+
+    // Sounds asked for since the last call, by clip name, in order.
+    std::vector<std::string> TakeSounds()
+    {
+        std::vector<std::string> out;
+        const std::string prefixes[] = {std::string(SoundManager::LogPrefix) + "Is Sound Off : ",
+                                        std::string(SoundManager::LogPrefix) + "Is Music Off : "};
+        for (const std::string& line : log.Lines())
+            for (const std::string& prefix : prefixes)
+                if (line.rfind(prefix, 0) == 0)
+                    out.push_back(line.substr(prefix.size()));
+        log.Clear();
+        return out;
+    }
+
+    std::vector<EnemyController*> Citizens() const
+    {
+        std::vector<EnemyController*> out;
+        scene().FindObjectsOfType(out);
+        return out;
+    }
+};
+
+} // namespace zarvok::test
