@@ -7,6 +7,9 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/nav/NavService.h"
+
+#include <algorithm>
 #include "zarvok/DinoController.h"
 #include "zarvok/DinoProfile.h"
 
@@ -82,6 +85,14 @@ zk::Vec3 AutoPilot::ChooseTarget(zk::Vec3 from, int level)
     return from;
 }
 
+zk::Vec3 AutoPilot::Waypoint(zk::Vec3 from) const
+{
+    for (int i = 0; i < _cornerCount; ++i)
+        if (FlatDistance(from, _corners[i]) > 1.5f)
+            return _corners[i];
+    return _target;
+}
+
 void AutoPilot::Update()
 {
     DinoController* dino = GameManager::Exists() ? GameManager::Instance().Dino.Get() : nullptr;
@@ -99,8 +110,17 @@ void AutoPilot::Update()
         _target = ChooseTarget(pos, profile->CurrentLevel);
         _hasTarget = true;
         _retarget = RetargetSeconds;
+        _cornerCount = 0;
+        // Close targets are walked at (buildings are rammed); far ones along the streets.
+        if (FlatDistance(pos, _target) > 12.0f)
+            if (auto* nav = zk::SceneManager::Active().FindService<zk::NavService>())
+                if (const zk::NavMesh* mesh = nav->Mesh())
+                    _cornerCount = mesh->FindPath(pos, _target, 14.0f, _corners, MaxCorners);
     }
-    zk::Vec2 want(_target.x - pos.x, _target.z - pos.z);
+    const zk::Vec3 next = Waypoint(pos);
+    zk::Vec2 want(next.x - pos.x, next.z - pos.z);
+    if (glm::length(want) > 1e-3f)
+        want = want / glm::length(want) * std::max(glm::length(want), 4.0f);
 
     // Larger rivals nearby push the wish away from them.
     if (GameManager::Exists())

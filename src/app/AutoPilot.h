@@ -28,7 +28,14 @@ private:
     zk::Vec3 ChooseTarget(zk::Vec3 from, int level);
     void CollectBuildings();
 
+    // Where to walk now: the next corner of the walkable path to the target,
+    // or the target itself when it is close or off the walkable area.
+    zk::Vec3 Waypoint(zk::Vec3 from) const;
+
     std::vector<zk::Ref<Building>> _buildings;
+    static constexpr int MaxCorners = 16;
+    zk::Vec3 _corners[MaxCorners];
+    int _cornerCount = 0;
     bool _collected = false;
     zk::Vec3 _target{0.0f};
     bool _hasTarget = false;

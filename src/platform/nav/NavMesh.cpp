@@ -114,4 +114,40 @@ bool NavMesh::SamplePosition(Vec3 point, float radius, uint32_t areaMask, NavHit
     return true;
 }
 
+int NavMesh::FindPath(Vec3 from, Vec3 to, float snap, Vec3* corners, int maxCorners) const
+{
+    if (maxCorners <= 0 || !(snap > 0.0f))
+        return 0;
+    constexpr int MaxPolys = 256;
+    constexpr int MaxCorners = 64;
+    _filter->setIncludeFlags(static_cast<unsigned short>(NavArea::WalkableMask));
+    const float extents[3] = {snap, snap, snap};
+    const float a[3] = {from.x, from.y, from.z};
+    const float b[3] = {to.x, to.y, to.z};
+    dtPolyRef startRef = 0, endRef = 0;
+    float start[3], end[3];
+    if (dtStatusFailed(_query->findNearestPoly(a, extents, _filter.get(), &startRef, start)) || startRef == 0)
+        return 0;
+    if (dtStatusFailed(_query->findNearestPoly(b, extents, _filter.get(), &endRef, end)) || endRef == 0)
+        return 0;
+    dtPolyRef polys[MaxPolys];
+    int polyCount = 0;
+    if (dtStatusFailed(_query->findPath(startRef, endRef, start, end, _filter.get(), polys, &polyCount, MaxPolys)) ||
+        polyCount == 0)
+        return 0;
+    // A partial path ends on its last polygon, at the point nearest the goal.
+    float goal[3] = {end[0], end[1], end[2]};
+    if (polys[polyCount - 1] != endRef)
+        _query->closestPointOnPoly(polys[polyCount - 1], end, goal, nullptr);
+    float straight[MaxCorners * 3];
+    int count = 0;
+    const int limit = maxCorners < MaxCorners ? maxCorners : MaxCorners;
+    if (dtStatusFailed(_query->findStraightPath(start, goal, polys, polyCount, straight, nullptr, nullptr, &count,
+                                                limit)))
+        return 0;
+    for (int i = 0; i < count; ++i)
+        corners[i] = Vec3(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);
+    return count;
+}
+
 } // namespace zk

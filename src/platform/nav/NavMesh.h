@@ -34,6 +34,13 @@ public:
     // `point` (a sphere); false when there is none.
     bool SamplePosition(Vec3 point, float radius, uint32_t areaMask, NavHit& hit) const;
 
+    // The corners of the shortest walkable path from `from` to `to` (each
+    // snapped to the mesh within `snap`), written into `corners` (at most
+    // `maxCorners`, the last one the end). When `to` cannot be reached the path
+    // ends at the reachable point nearest to it. 0 when `from` is off the mesh.
+    // Allocates nothing.
+    int FindPath(Vec3 from, Vec3 to, float snap, Vec3* corners, int maxCorners) const;
+
     const NavAgentSize& BakedAgent() const { return _agent; }
     dtNavMesh& Detour() const { return *_mesh; }
     dtNavMeshQuery& Query() const { return *_query; }

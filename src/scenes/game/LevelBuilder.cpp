@@ -85,7 +85,7 @@ void AddVehicle(zk::GameObject& parent, int index, const CitySpot& spot, const V
     collider.SetCenter(Vec3(0.0f, size.y * 0.5f, 0.0f));
     auto& body = o.AddComponent<zk::RigidBody>();
     body.SetType(zk::BodyType::Kinematic); // made dynamic when it is destroyed
-    Looks::AddVehicleVisual(o, kind.Name, size);
+    Looks::AddVehicleVisual(o, kind.Name, size, index);
     auto& v = o.AddComponent<Vehicle>();
     v.MaxHealth = static_cast<int32_t>(static_cast<float>(kind.MaxHealth) * healthScale);
     v.HealthBar = &AddHealthBar<VehicleHealthBar>(o, size.y);
@@ -95,8 +95,8 @@ void AddVehicle(zk::GameObject& parent, int index, const CitySpot& spot, const V
 // makes it follow the player's zarvok from there.
 void AddCameraRig(zk::GameObject& root, Vec3 start)
 {
-    constexpr float Height = 19.0f;
-    constexpr float Back = 24.0f; // with the rest pitch, the camera looks at the start point
+    constexpr float Height = 28.0f;
+    constexpr float Back = 35.0f; // with the rest pitch, the camera looks at the start point
     zk::GameObject& rig = Child(root, "CameraRig", start + Vec3(0.0f, Height, -Back));
     auto& follow = rig.AddComponent<TopDownCamera>();
     follow.SeeForward = 2.0f;

@@ -3,8 +3,11 @@
 #include "platform/core/Scene.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
+#include "scenes/models/BuildingModels.h"
+#include "scenes/models/CityGround.h"
+#include "scenes/models/LandmarkModels.h"
+#include "scenes/models/VehicleModels.h"
 
-#include <array>
 
 namespace zarvok {
 namespace {
@@ -17,18 +20,6 @@ const zk::MeshPtr& UnitBox()
     static const zk::MeshPtr mesh = zk::Primitives::Box(Vec3(1.0f));
     return mesh;
 }
-
-const zk::MeshPtr& UnitCylinder()
-{
-    static const zk::MeshPtr mesh = zk::Primitives::Cylinder(0.5f, 1.0f, 16);
-    return mesh;
-}
-
-const std::array<Vec4, 8> kFacadeColours = {
-    Vec4(0.86f, 0.80f, 0.70f, 1), Vec4(0.70f, 0.74f, 0.80f, 1), Vec4(0.82f, 0.62f, 0.52f, 1),
-    Vec4(0.62f, 0.70f, 0.62f, 1), Vec4(0.90f, 0.86f, 0.62f, 1), Vec4(0.60f, 0.62f, 0.70f, 1),
-    Vec4(0.78f, 0.70f, 0.82f, 1), Vec4(0.92f, 0.92f, 0.90f, 1),
-};
 
 zk::GameObject& Part(zk::GameObject& parent, const char* name, const zk::MeshPtr& mesh, Vec3 position, Vec3 scale,
                      Vec4 colour, bool unlit = false)
@@ -44,39 +35,42 @@ zk::GameObject& Part(zk::GameObject& parent, const char* name, const zk::MeshPtr
 
 void Looks::AddBuildingVisual(zk::GameObject& building, const CityBuilding& look)
 {
-    const Vec3 size(look.Size.x, look.Height, look.Size.y);
-    Vec4 facade = kFacadeColours[static_cast<size_t>(look.ColorIndex) % kFacadeColours.size()];
-    Part(building, "Model", UnitBox(), Vec3(0.0f, size.y * 0.5f, 0.0f), size, facade);
-    // A roof slab in a darker shade reads the footprint from above.
-    Vec4 roof(facade.x * 0.6f, facade.y * 0.6f, facade.z * 0.6f, 1.0f);
-    Part(building, "Roof", UnitBox(), Vec3(0.0f, size.y + 0.1f, 0.0f), Vec3(size.x * 0.8f, 0.2f, size.z * 0.8f), roof);
+    // The city's styles onto the model styles, keeping heights apart.
+    static const models::BuildingStyle styles[] = {models::BuildingStyle::Brick, models::BuildingStyle::Shop,
+                                                   models::BuildingStyle::Apartment, models::BuildingStyle::Office,
+                                                   models::BuildingStyle::Tower};
+    models::BuildingStyle style = styles[static_cast<int>(look.Style) % 5];
+    if (look.Style == BuildingStyle::Office && look.WindowPattern % 2 == 1)
+        style = models::BuildingStyle::Glass;
+    models::BuildBuilding(building, style, Vec3(look.Size.x, look.Height, look.Size.y), look.ColorIndex);
 }
 
-void Looks::AddLandmarkVisual(zk::GameObject& building, GameEnum::BuildingType type, Vec3 size)
+void Looks::AddLandmarkVisual(zk::GameObject& building, GameEnum::BuildingType type, Vec3)
 {
-    // Each landmark its own colour and a tall centre piece, so that it stands out from the blocks.
-    const int t = static_cast<int>(type);
-    Vec4 colour(0.55f + 0.04f * static_cast<float>(t % 5), 0.45f + 0.05f * static_cast<float>(t % 4),
-                0.35f + 0.06f * static_cast<float>(t % 3), 1.0f);
-    Part(building, "Base", UnitBox(), Vec3(0.0f, 0.5f, 0.0f), Vec3(size.x, 1.0f, size.z), colour * 0.8f);
-    Part(building, "Model", UnitCylinder(), Vec3(0.0f, size.y * 0.5f, 0.0f), Vec3(size.x * 0.5f, size.y, size.z * 0.5f),
-         colour);
+    models::BuildLandmark(building, static_cast<int>(type));
 }
 
-void Looks::AddVehicleVisual(zk::GameObject& vehicle, std::string_view kind, Vec3 size)
+void Looks::AddVehicleVisual(zk::GameObject& vehicle, std::string_view kind, Vec3, int paint)
 {
-    Vec4 colour = kind == "bus" ? Vec4(0.95f, 0.75f, 0.15f, 1) : kind == "truck" ? Vec4(0.3f, 0.45f, 0.8f, 1)
-                                                                                : Vec4(0.85f, 0.2f, 0.2f, 1);
-    Part(vehicle, "Model", UnitBox(), Vec3(0.0f, size.y * 0.5f, 0.0f), size, colour);
+    models::VehicleKind k = kind == "bus"     ? models::VehicleKind::Bus
+                            : kind == "truck" ? models::VehicleKind::Truck
+                                              : models::VehicleKind::Car;
+    models::BuildVehicle(vehicle, k, paint);
 }
 
 void Looks::AddGroundVisual(zk::GameObject& ground, const CityLayout& city)
 {
-    Part(ground, "Grass", UnitBox(), Vec3(0.0f, -0.05f, 0.0f), Vec3(city.Width + 40.0f, 0.1f, city.Depth + 40.0f),
-         Vec4(0.42f, 0.62f, 0.36f, 1));
-    for (const CityStreet& s : city.Streets)
-        Part(ground, "Street", UnitBox(), Vec3(s.Center.x, 0.01f, s.Center.z), Vec3(s.Size.x, 0.02f, s.Size.y),
-             Vec4(0.32f, 0.32f, 0.35f, 1));
+    models::CityGroundLayout layout;
+    layout.Size = zk::Vec2(city.Width + 40.0f, city.Depth + 40.0f);
+    for (const CityStreet& s : city.Streets) {
+        // A street rectangle as its centre line along its long side.
+        const bool alongX = s.Size.x >= s.Size.y;
+        const float half = (alongX ? s.Size.x : s.Size.y) * 0.5f;
+        zk::Vec2 c(s.Center.x, s.Center.z);
+        zk::Vec2 d = alongX ? zk::Vec2(half, 0.0f) : zk::Vec2(0.0f, half);
+        layout.Streets.push_back({c - d, c + d, alongX ? s.Size.y : s.Size.x});
+    }
+    models::BuildCityGround(ground, layout);
 }
 
 zk::GameObject* Looks::AddHealthBarVisual(zk::GameObject& holder)

@@ -17,7 +17,7 @@ public:
     static void AddBuildingVisual(zk::GameObject& building, const CityBuilding& look);
     // `size`: footprint (x, z) and height (y) of the landmark's site.
     static void AddLandmarkVisual(zk::GameObject& building, GameEnum::BuildingType type, zk::Vec3 size);
-    static void AddVehicleVisual(zk::GameObject& vehicle, std::string_view kind, zk::Vec3 size);
+    static void AddVehicleVisual(zk::GameObject& vehicle, std::string_view kind, zk::Vec3 size, int paint);
     static void AddGroundVisual(zk::GameObject& ground, const CityLayout& city);
     // A frame and the filled part of a health bar; returns the filled part.
     static zk::GameObject* AddHealthBarVisual(zk::GameObject& holder);

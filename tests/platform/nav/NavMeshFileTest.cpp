@@ -98,6 +98,24 @@ TEST(NavMeshFileTest, SamplePositionFindsTheNearestWalkablePointOrNone)
     EXPECT_FALSE(nav->SamplePosition(Vec3(5.0f, 1.9f, 10.0f), 1.5f, NavArea::WalkableMask, hit));
 }
 
+TEST(NavMeshFileTest, PathGoesAroundTheWallAndStopsNearAnUnreachableGoal)
+{
+    std::string error;
+    auto nav = NavMesh::FromBytes(BakeSmallLevel(), error);
+    ASSERT_TRUE(nav) << error;
+    Vec3 corners[16];
+    int n = nav->FindPath(Vec3(0, 0, -8), Vec3(0, 0, 8), 2.0f, corners, 16);
+    ASSERT_GE(n, 3) << "straight through the wall is not a path";
+    EXPECT_NEAR(corners[n - 1].z, 8.0f, 0.5f);
+    for (int i = 1; i < n - 1; ++i)
+        EXPECT_GE(std::abs(corners[i].x), 12.0f) << "turns round the end of the wall";
+    // A goal inside the wall: the path ends beside it.
+    n = nav->FindPath(Vec3(0, 0, -8), Vec3(0, 0, 0), 0.5f, corners, 16);
+    EXPECT_EQ(n, 0) << "the goal is not near the mesh at this snap";
+    // Off the mesh: nothing.
+    EXPECT_EQ(nav->FindPath(Vec3(80, 0, 0), Vec3(0, 0, 8), 1.0f, corners, 16), 0);
+}
+
 TEST(NavBakeTest, BadDescriptionsAreRefusedByName)
 {
     struct Case {
