@@ -8,6 +8,7 @@
 #include "city/EnemyScheduler.h"
 #include "city/LevelSpawnEnemy.h"
 #include "common/PoolConstants.h"
+#include "common/effects/Explosion.h"
 #include "data/SettingSave.h"
 #include "level/GameManager.h"
 #include "level/GameSave.h"
@@ -40,23 +41,32 @@ protected:
     void OnEnable() override { ++Spawns; }
 };
 
-// Records what a person's animation was asked to play, and when.
+// Records what a person's animation was last asked to play, when, and how
+// many times it was asked (without the heap: the crowd's allocation check
+// uses these too).
 struct PlayedClip {
     int Clip = -1;
-    std::string State;
+    std::string_view State;
     uint64_t Frame = 0;
 };
 class RecordingBaked final : public EnemyBakedAnimation {
 public:
-    std::vector<PlayedClip> Played;
-    void PlayClip(int index) override { Played.push_back({index, {}, zk::Time::FrameCount()}); }
+    PlayedClip Last;
+    int Count = 0;
+    void PlayClip(int index) override
+    {
+        Last = {index, {}, zk::Time::FrameCount()};
+        ++Count;
+    }
 };
 class RecordingRigged final : public EnemyRiggedAnimation {
 public:
-    std::vector<PlayedClip> Played;
+    PlayedClip Last;
+    int Count = 0;
     void PlayState(std::string_view state) override
     {
-        Played.push_back({-1, std::string(state), zk::Time::FrameCount()});
+        Last = {-1, state, zk::Time::FrameCount()}; // the controller passes literals
+        ++Count;
     }
 };
 
@@ -101,8 +111,10 @@ protected:
         pool = &scene.CreateObject("Pools").AddComponent<zk::ObjectPool>("Pools");
         for (std::string_view name : {PoolConstants::EnemyBite, PoolConstants::EnemyBiteNoBlood,
                                       PoolConstants::BuildingExplosion, PoolConstants::VehicleExplosion}) {
-            auto& t = zk::Resources::RegisterTemplate(std::string(name),
-                                                      [](zk::GameObject& r) { r.AddComponent<SpawnCounter>(); });
+            auto& t = zk::Resources::RegisterTemplate(std::string(name), [](zk::GameObject& r) {
+                r.AddComponent<SpawnCounter>();
+                r.AddComponent<Explosion>().TimeDestroy = 1.0f; // back in the pool by itself
+            });
             pool->Hold(t);
         }
         person = &zk::Resources::RegisterTemplate("Citizen", [this](zk::GameObject& r) {

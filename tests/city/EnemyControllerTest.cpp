@@ -287,17 +287,17 @@ TEST_F(EnemyControllerTest, PlaysTheLastRequestedClipAfterAShortDelay)
         const uint64_t asked = zk::Time::FrameCount();
         engine.Ticks(10);
         if (c.ExpectedClip >= 0) {
-            ASSERT_EQ(baked->Played.size(), 1u);
-            EXPECT_EQ(baked->Played[0].Clip, c.ExpectedClip);
-            EXPECT_GE(baked->Played[0].Frame, asked + 3) << "0.05 s later";
+            EXPECT_EQ(baked->Count, 1);
+            EXPECT_EQ(baked->Last.Clip, c.ExpectedClip);
+            EXPECT_GE(baked->Last.Frame, asked + 3) << "0.05 s later";
         } else {
-            EXPECT_TRUE(baked->Played.empty());
+            EXPECT_EQ(baked->Count, 0);
         }
         if (c.ExpectedState) {
-            ASSERT_EQ(rigged->Played.size(), 1u);
-            EXPECT_EQ(rigged->Played[0].State, c.ExpectedState);
+            EXPECT_EQ(rigged->Count, 1);
+            EXPECT_EQ(rigged->Last.State, c.ExpectedState);
         } else {
-            EXPECT_TRUE(rigged->Played.empty());
+            EXPECT_EQ(rigged->Count, 0);
         }
     }
 }
@@ -309,8 +309,8 @@ TEST_F(EnemyControllerTest, ARequestWithinTheDelayReplacesThePendingOne)
     e.PlayAnimation(1); // 1/60 s later, inside the 0.05 s
     engine.Ticks(10);
     auto* baked = e.gameObject().GetComponent<RecordingBaked>();
-    ASSERT_EQ(baked->Played.size(), 1u);
-    EXPECT_EQ(baked->Played[0].Clip, 1);
+    EXPECT_EQ(baked->Count, 1);
+    EXPECT_EQ(baked->Last.Clip, 1);
 }
 
 } // namespace
