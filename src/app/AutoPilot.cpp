@@ -10,6 +10,7 @@
 #include "platform/nav/NavService.h"
 
 #include <algorithm>
+#include "zarvok/DinoAttack.h"
 #include "zarvok/DinoController.h"
 #include "zarvok/DinoProfile.h"
 
@@ -118,7 +119,12 @@ void AutoPilot::Update()
                     _cornerCount = mesh->FindPath(pos, _target, 14.0f, _corners, MaxCorners);
     }
     const zk::Vec3 next = Waypoint(pos);
-    zk::Vec2 want(next.x - pos.x, next.z - pos.z);
+    // Aim the mouth, not the body: prey right under the zarvok makes it turn round.
+    zk::Vec3 mouth = pos;
+    if (DinoAttack* bite = dino->gameObject().GetComponent<DinoAttack>())
+        if (zk::GameObject* point = bite->PointBite.Get())
+            mouth = point->transform().Position();
+    zk::Vec2 want(next.x - mouth.x, next.z - mouth.z);
     if (glm::length(want) > 1e-3f)
         want = want / glm::length(want) * std::max(glm::length(want), 4.0f);
 

@@ -125,7 +125,7 @@ void ZarvokCommon(zk::GameObject& root, int id, bool player)
 
     auto& attack = root.AddComponent<DinoAttack>();
     attack.PointBite = parts.Mouth;
-    attack.ScaleRatio = 1.6f;
+    attack.ScaleRatio = 2.2f;
     attack.Mask = GameLayers::BiteMask;
     auto& steps = root.AddComponent<DinoFootStep>();
     steps.Time = 0.45f;
