@@ -1,5 +1,6 @@
 #include "data/SettingKeys.h"
 #include "level/GameEnum.h"
+#include "level/GameEnumNames.h"
 #include "level/GameSave.h"
 #include "level/LevelUtils.h"
 #include "platform/store/Settings.h"
@@ -45,6 +46,31 @@ TEST_F(VocabularyTest, LevelAndZarvokLiveInTheSettingsStore)
     EXPECT_FALSE(zk::Settings::HasKey("GameMode")) << "mode and return target are not stored";
     GameSave::ResetRunState();
     EXPECT_EQ(GameSave::GameMode, GameEnum::GameMode::Campaign);
+}
+
+// The level tables name values by their enumerator names; each name reads
+// back as the value of the game's own enumeration with that number.
+TEST(GameEnumNames, EveryValueRoundTripsThroughItsName)
+{
+    using namespace zarvok::leveldata;
+    const char* const gameTypes[] = {"KillCitizen", "KillRival", "LevelUp", "DestroyBuilding", "FleeBomb", "Bonus"};
+    for (int v = 0; v < 6; ++v) {
+        EXPECT_EQ(Name(static_cast<GameEnum::GameType>(v)), gameTypes[v]);
+        EXPECT_EQ(ParseGameType(gameTypes[v]), static_cast<GameEnum::GameType>(v));
+    }
+    const char* const buildings[] = {"None",       "Stadium", "Eiffel",  "Liberty", "BurjAlArab", "BurjKhalifa",
+                                     "BigBen",     "Kremlin", "Taipei",  "Pisa",    "StoneHenge"};
+    for (int v = 0; v <= LandmarkCount; ++v) {
+        EXPECT_EQ(Name(static_cast<GameEnum::BuildingType>(v)), buildings[v]);
+        EXPECT_EQ(ParseBuildingType(buildings[v]), static_cast<GameEnum::BuildingType>(v));
+    }
+    EXPECT_EQ(ParseSkyType("Night"), GameEnum::SkyType::Night);
+    EXPECT_EQ(ParseEnemyAnimatorType("None"), GameEnum::EnemyAnimatorType::None);
+    EXPECT_EQ(ParseItemSupportType("Immortal"), GameEnum::ItemSupportType::Immortal);
+    for (const char* wrong : {"", "night", "Bonus ", "6"}) {
+        EXPECT_FALSE(ParseSkyType(wrong).has_value()) << wrong;
+        EXPECT_FALSE(ParseGameType(wrong).has_value()) << wrong;
+    }
 }
 
 } // namespace
