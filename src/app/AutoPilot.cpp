@@ -66,11 +66,16 @@ zk::Vec3 AutoPilot::ChooseTarget(zk::Vec3 from, int level)
             CollectBuildings();
         float best = std::numeric_limits<float>::max();
         zk::Vec3 target{};
+        // Near and weak first: walking a block costs about as much as a few extra hits.
+        const float damage = GameManager::Exists() && GameManager::Instance().Dino
+                                 ? std::max(GameManager::Instance().Dino->Damage(), 1.0f)
+                                 : 1.0f;
         for (auto& b : _buildings) {
             Building* building = b.Get();
             if (!building || building->IsDeath())
                 continue;
-            float d = FlatDistance(from, building->transform().Position());
+            float d = FlatDistance(from, building->transform().Position()) +
+                      3.0f * static_cast<float>(building->MaxHealth) / damage;
             if (d < best) {
                 best = d;
                 target = building->transform().Position();

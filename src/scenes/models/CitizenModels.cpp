@@ -1,5 +1,7 @@
 #include "scenes/models/CitizenModels.h"
 
+#include "platform/core/Random.h"
+
 #include "scenes/models/ModelKit.h"
 
 #include <cmath>
@@ -181,9 +183,9 @@ CitizenParts BuildCitizen(zk::GameObject& root, CitizenKind kind, int paint, Cit
         parts.Animator = &root.AddComponent<zk::Animator>(CitizenController());
     } else {
         auto& baked = root.AddComponent<zk::BakedAnimation>(CitizenClips());
-        // Each new person starts somewhere else in the loop, so a crowd does not bob in step.
-        static uint32_t counter = 0;
-        baked.Phase = float((counter++ * 2654435761u) >> 22) / 1024.0f * 2.0f;
+        // Each new person starts somewhere else in the loop, so a crowd does not
+        // bob in step; drawn from the run's stream so that a run repeats.
+        baked.Phase = zk::Random::Range(0.0f, 2.0f);
         parts.Baked = &baked;
     }
     return parts;

@@ -1,0 +1,75 @@
+// Whole levels played headless by the built-in player, through the same entry
+// as the command line.
+
+#include "app/GameRun.h"
+#include "platform/store/Settings.h"
+#include "support/ScratchDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+namespace zarvok {
+namespace {
+
+nlohmann::json Play(std::vector<std::string> args, const zktest::ScratchDir& dir)
+{
+    const std::string report = (dir.Path() / "report.json").string();
+    args.insert(args.end(), {"--headless", "--autoplay", "--data-dir", dir.Path().string(), "--report", report});
+    ParseResult parsed = ParseCommandLine(args);
+    EXPECT_TRUE(parsed.Ok()) << parsed.Error;
+    EXPECT_EQ(RunGame(parsed.Options), 0);
+    zk::Settings::Close();
+    std::ifstream in(report);
+    std::stringstream text;
+    text << in.rdbuf();
+    return nlohmann::json::parse(text.str(), nullptr, false);
+}
+
+struct LevelCase {
+    int Level;
+    const char* Kind;
+};
+
+class AutoplayLevels : public ::testing::TestWithParam<LevelCase> {};
+
+TEST_P(AutoplayLevels, BuiltInPlayerWins)
+{
+    zktest::ScratchDir dir;
+    nlohmann::json r = Play({"--level", std::to_string(GetParam().Level), "--max-seconds", "400"}, dir);
+    ASSERT_TRUE(r.is_object()) << "no report";
+    EXPECT_EQ(r["outcome"], "win") << GetParam().Kind << ": " << r.dump();
+    EXPECT_EQ(r["level"], GetParam().Level);
+    EXPECT_GT(r["ticks"].get<int>(), 0);
+}
+
+// One level of each kind whose attackers exist so far.
+INSTANTIATE_TEST_SUITE_P(Kinds, AutoplayLevels,
+                         ::testing::Values(LevelCase{1, "eat citizens"}, LevelCase{3, "grow"},
+                                           LevelCase{4, "destroy buildings"}, LevelCase{5, "eat a rival"},
+                                           LevelCase{6, "bonus timer"}),
+                         [](const ::testing::TestParamInfo<LevelCase>& p) { return "Level" + std::to_string(p.param.Level); });
+
+TEST(LevelRunTest, SameSeedSameRunAndTheReportNamesIt)
+{
+    zktest::ScratchDir a, b, c;
+    nlohmann::json first = Play({"--level", "2", "--max-seconds", "20", "--seed", "7"}, a);
+    nlohmann::json second = Play({"--level", "2", "--max-seconds", "20", "--seed", "7"}, b);
+    nlohmann::json other = Play({"--level", "2", "--max-seconds", "20", "--seed", "8"}, c);
+    ASSERT_TRUE(first.is_object() && second.is_object() && other.is_object());
+    EXPECT_EQ(first["stateHash"], second["stateHash"]);
+    EXPECT_EQ(first["totalEnemy"], second["totalEnemy"]);
+    EXPECT_EQ(first["ticks"], second["ticks"]);
+    EXPECT_NE(first["stateHash"], other["stateHash"]) << "the seed reaches the game";
+    for (const char* key : {"mode", "level", "outcome", "zarvokLevel", "totalEnemy", "buildingsDestroyed",
+                            "vehiclesDestroyed", "rivalsKilled", "meatBefore", "meatAfter", "simSeconds", "ticks",
+                            "wallSeconds", "stateHash"})
+        EXPECT_TRUE(first.contains(key)) << key;
+    EXPECT_EQ(first["outcome"], "timeout");
+    EXPECT_NEAR(first["simSeconds"].get<double>(), 20.0, 0.05);
+}
+
+} // namespace
+} // namespace zarvok
