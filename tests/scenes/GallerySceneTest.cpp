@@ -24,7 +24,8 @@ TEST(GallerySceneTest, ShowcasesLoadRunAndShareMeshes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Scene);
         zk::Engine engine;
-        EXPECT_TRUE(zarvok::RegisterScenes().empty()) << "a showcase is never where the game starts";
+        EXPECT_EQ(zarvok::RegisterScenes().rfind("Gallery", 0), std::string::npos)
+            << "a showcase is never where the game starts";
         ASSERT_TRUE(zk::SceneManager::LoadSceneNow(c.Scene));
         engine.Ticks(90);
         std::vector<zk::MeshRenderer*> renderers;
