@@ -25,6 +25,7 @@
 #include "scenes/game/GameLayers.h"
 #include "scenes/game/GameTemplates.h"
 #include "scenes/game/LevelBuilder.h"
+#include "scenes/game/LevelOverview.h"
 #include "zarvok/DinoBloodUI.h"
 #include "zarvok/DinoScreamUI.h"
 #include "zarvok/PanelLevelUpUI.h"
@@ -245,6 +246,7 @@ std::vector<std::string> RegisterGameScene(const LevelKinds& kinds)
     g_templates = &RegisterGameTemplates(kinds);
     std::vector<std::string> problems = RegisterLevelTemplates({&kinds, &CitizenTemplate});
     zk::SceneManager::Register(std::string(Constants::GameScene), BuildGameScene);
+    RegisterLevelOverviews();
     return problems;
 }
 

@@ -210,6 +210,15 @@ const LevelRow* FindLevelRow(std::string_view name)
     return nullptr;
 }
 
+std::vector<std::string> RegisteredLevelNames()
+{
+    std::vector<std::string> names;
+    for (auto& t : Tables())
+        for (const LevelRow& r : t->Rows)
+            names.push_back(r.Name);
+    return names;
+}
+
 std::vector<std::string> RegisterLevelTemplates(const LevelTemplateKinds& kinds)
 {
     Tables().clear();

@@ -33,5 +33,7 @@ void BuildLevel(zk::GameObject& root, const LevelRow& row, const CityLayout& cit
 std::vector<std::string> RegisterLevelTemplates(const LevelTemplateKinds& kinds);
 // The registered row of "Level_<n>" or "Level_io_<n>"; nullptr when none.
 const LevelRow* FindLevelRow(std::string_view name);
+// Every registered level template, campaign first.
+std::vector<std::string> RegisteredLevelNames();
 
 } // namespace zarvok
