@@ -14,6 +14,7 @@
 #include "zarvok/DinoController.h"
 #include "zarvok/DinoProfile.h"
 
+#include <cmath>
 #include <limits>
 
 namespace zarvok {
@@ -39,6 +40,7 @@ void AutoPilot::CollectBuildings()
 
 zk::Vec3 AutoPilot::ChooseTarget(zk::Vec3 from, int level)
 {
+    _ramming = false;
     GameEnum::GameType type = GameEnum::GameType::KillCitizen;
     if (LevelManager::Exists())
         if (LevelGameType* objective = LevelManager::Instance().LevelGameType.Get())
@@ -70,19 +72,24 @@ zk::Vec3 AutoPilot::ChooseTarget(zk::Vec3 from, int level)
         const float damage = GameManager::Exists() && GameManager::Instance().Dino
                                  ? std::max(GameManager::Instance().Dino->Damage(), 1.0f)
                                  : 1.0f;
+        float bestHits = 0.0f;
         for (auto& b : _buildings) {
             Building* building = b.Get();
             if (!building || building->IsDeath())
                 continue;
-            float d = FlatDistance(from, building->transform().Position()) +
-                      3.0f * static_cast<float>(building->MaxHealth) / damage;
+            const float hits = static_cast<float>(building->MaxHealth) / damage;
+            float d = FlatDistance(from, building->transform().Position()) + 3.0f * hits;
             if (d < best) {
                 best = d;
+                bestHits = hits;
                 target = building->transform().Position();
             }
         }
-        if (best < std::numeric_limits<float>::max())
+        // A building that takes many rams is left for later: eating makes the zarvok stronger.
+        if (best < std::numeric_limits<float>::max() && bestHits <= MaxRamsPerBuilding) {
+            _ramming = true;
             return target;
+        }
     }
     // Everything else grows by eating: the nearest person.
     if (LevelSpawnEnemy::Exists())
@@ -146,6 +153,14 @@ void AutoPilot::Update()
             if (d < ThreatRadius && d > 1e-3f)
                 want += away / d * (ThreatRadius - d) * 4.0f;
         }
+
+    // A ram only counts when the zarvok meets the building anew: back off, then charge again.
+    if (_ramming && FlatDistance(pos, _target) < RamRange) {
+        _ramClock += dt;
+        if (std::fmod(_ramClock, RamCycle) < RamBackOff)
+            want = -want;
+        _stillFor = 0.0f;
+    }
 
     // Stuck against something: walk sideways for a while.
     const float moved = FlatDistance(pos, _lastPosition);

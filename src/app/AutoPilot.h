@@ -17,6 +17,10 @@ class AutoPilot : public zk::Component {
 public:
     static constexpr float ThreatRadius = 16.0f;
     static constexpr float RetargetSeconds = 0.5f;
+    static constexpr float MaxRamsPerBuilding = 6.0f;
+    static constexpr float RamRange = 16.0f;
+    static constexpr float RamCycle = 1.4f;
+    static constexpr float RamBackOff = 0.45f;
 
     zk::Vec2 LastStick() const { return _stick; }
 
@@ -39,6 +43,8 @@ private:
     bool _collected = false;
     zk::Vec3 _target{0.0f};
     bool _hasTarget = false;
+    bool _ramming = false;
+    float _ramClock = 0.0f;
     float _retarget = 0.0f;
     // Unsticking: when the zarvok stops moving while it wants to, it walks
     // sideways for a moment.

@@ -102,9 +102,10 @@ void ZarvokCommon(zk::GameObject& root, int id, bool player)
     root.SetTag(std::string(player ? Tags::Player : Tags::Rival));
     root.SetLayer(GameLayers::Zarvok);
     models::ZarvokParts parts = models::BuildZarvok(root, id);
-    // What meets buildings, vehicles and items.
+    // What meets buildings, vehicles and items: a little wider than the body, so
+    // that the push-back after a ram leaves it and the next ram meets anew.
     const Vec3 extent = parts.Extent;
-    auto& trigger = root.AddComponent<zk::BoxCollider>(Vec3(extent.x + 0.4f, extent.y, extent.z + 0.4f));
+    auto& trigger = root.AddComponent<zk::BoxCollider>(Vec3(2.4f, extent.y, 2.4f));
     trigger.SetCenter(Vec3(0, extent.y * 0.5f, 0));
     trigger.SetTrigger(true);
     auto& profile = root.AddComponent<DinoProfile>();
