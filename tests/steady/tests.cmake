@@ -2,6 +2,7 @@
 add_executable(zarvok_steady_state_tests
   ${CMAKE_CURRENT_LIST_DIR}/SteadyStateAllocationTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TweenAllocationTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LevelAllocationTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AnimationAllocationTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CrowdAllocationTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/support/CountingAllocator.cpp
