@@ -63,7 +63,14 @@ zk::Vec3 AutoPilot::ChooseTarget(zk::Vec3 from, int level)
         if (best < std::numeric_limits<float>::max())
             return target;
     }
-    if (type == GameEnum::GameType::DestroyBuilding) {
+    // Rivals grow on their own: falling behind them means being eaten, so keep up first.
+    int strongestRival = 0;
+    if (GameManager::Exists())
+        for (auto& r : GameManager::Instance().RivalSpawnList)
+            if (DinoController* rival = r.Get())
+                if (DinoProfile* p = rival->DinoProfile.Get(); p && !p->IsDeath && rival->gameObject().ActiveInHierarchy())
+                    strongestRival = std::max(strongestRival, p->CurrentLevel);
+    if (type == GameEnum::GameType::DestroyBuilding && strongestRival < level) {
         if (!_collected)
             CollectBuildings();
         float best = std::numeric_limits<float>::max();
@@ -131,12 +138,14 @@ void AutoPilot::Update()
                     _cornerCount = mesh->FindPath(pos, _target, 14.0f, _corners, MaxCorners);
     }
     const zk::Vec3 next = Waypoint(pos);
-    // Aim the mouth, not the body: prey right under the zarvok makes it turn round.
-    zk::Vec3 mouth = pos;
-    if (DinoAttack* bite = dino->gameObject().GetComponent<DinoAttack>())
-        if (zk::GameObject* point = bite->PointBite.Get())
-            mouth = point->transform().Position();
-    zk::Vec2 want(next.x - mouth.x, next.z - mouth.z);
+    // At the prey, aim the mouth, not the body: prey right under the zarvok
+    // makes it turn round. Corners of the way there are walked by the body.
+    zk::Vec3 from = pos;
+    if (next == _target)
+        if (DinoAttack* bite = dino->gameObject().GetComponent<DinoAttack>())
+            if (zk::GameObject* point = bite->PointBite.Get())
+                from = point->transform().Position();
+    zk::Vec2 want(next.x - from.x, next.z - from.z);
     if (glm::length(want) > 1e-3f)
         want = want / glm::length(want) * std::max(glm::length(want), 4.0f);
 

@@ -15,7 +15,7 @@ class Building;
 
 class AutoPilot : public zk::Component {
 public:
-    static constexpr float ThreatRadius = 16.0f;
+    static constexpr float ThreatRadius = 20.0f;
     static constexpr float RetargetSeconds = 0.5f;
     static constexpr float MaxRamsPerBuilding = 6.0f;
     static constexpr float RamRange = 16.0f;

@@ -154,7 +154,7 @@ void BuildRival(zk::GameObject& root, int id)
     movement.DistanceForFlee = 12.0f;
     movement.MultiplierFlee = 2.0f;
     auto& grow = root.AddComponent<DinoRivalLevelUp>();
-    grow.TimeEats = {3.0f, 7.0f};
+    grow.TimeEats = {5.0f, 10.0f};
     grow.Meats = {1, 3};
     root.AddComponent<DinoRivalWayPoint>();
     ZarvokCommon(root, id, false);
