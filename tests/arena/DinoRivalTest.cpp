@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         ZarvokFixture::SetUp();
-        ASSERT_TRUE(scene().Service<zk::NavService>().LoadNavMesh(FlatNavMesh()));
+        ASSERT_TRUE(scene().Service<zk::NavService>().LoadNavMesh(zktest::FlatNavMesh()));
     }
 
     Zarvok MakeRival(Vec3 at, int32_t level, float speed = 6.0f)

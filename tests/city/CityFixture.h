@@ -3,6 +3,7 @@
 // "Pools" with a person template and the splash and explosion effects, a
 // flat walkable ground, spawn points and the player's zarvok.
 
+#include "support/FlatNavMesh.h"
 #include "city/EnemyAnimation.h"
 #include "city/EnemyController.h"
 #include "city/EnemyScheduler.h"
@@ -70,21 +71,6 @@ public:
     }
 };
 
-// A 100 x 100 walkable square centred on the origin.
-inline const std::vector<uint8_t>& FlatNavMesh()
-{
-    static const std::vector<uint8_t> file = [] {
-        zk::NavBakeInput in;
-        in.Ground.push_back({zk::Vec3(0.0f, -0.5f, 0.0f), zk::Vec3(100.0f, 1.0f, 100.0f), 0.0f});
-        in.Settings.CellSize = 0.5f;
-        std::vector<uint8_t> bytes;
-        std::string error;
-        if (!zk::BakeNavMesh(in, bytes, error))
-            bytes.clear();
-        return bytes;
-    }();
-    return file;
-}
 
 struct PersonValues {
     GameEnum::EnemyAnimatorType AnimatorType = GameEnum::EnemyAnimatorType::Baked;
@@ -107,7 +93,7 @@ protected:
         zk::Settings::DeleteAll();
         GameSave::ResetRunState();
         zk::Scene& scene = zk::SceneManager::Active();
-        ASSERT_TRUE(scene.Service<zk::NavService>().LoadNavMesh(FlatNavMesh()));
+        ASSERT_TRUE(scene.Service<zk::NavService>().LoadNavMesh(zktest::FlatNavMesh()));
         pool = &scene.CreateObject("Pools").AddComponent<zk::ObjectPool>("Pools");
         for (std::string_view name : {PoolConstants::EnemyBite, PoolConstants::EnemyBiteNoBlood,
                                       PoolConstants::BuildingExplosion, PoolConstants::VehicleExplosion}) {

@@ -5,6 +5,7 @@
 // game manager whose level template ("Level_<n>") and zarvok templates are
 // registered by the test. Citizens and rivals walk a flat navmesh.
 
+#include "support/FlatNavMesh.h"
 #include "arena/DinoRivalMovement.h"
 #include "city/EnemyController.h"
 #include "city/EnemyScheduler.h"
@@ -59,21 +60,6 @@
 
 namespace zarvok::test {
 
-// A 100 x 100 walkable square centred on the origin.
-inline const std::vector<uint8_t>& LevelNavMesh()
-{
-    static const std::vector<uint8_t> file = [] {
-        zk::NavBakeInput in;
-        in.Ground.push_back({Vec3(0.0f, -0.5f, 0.0f), Vec3(100.0f, 1.0f, 100.0f), 0.0f});
-        in.Settings.CellSize = 0.5f;
-        std::vector<uint8_t> bytes;
-        std::string error;
-        if (!zk::BakeNavMesh(in, bytes, error))
-            bytes.clear();
-        return bytes;
-    }();
-    return file;
-}
 
 // What the level template holds.
 struct LevelSpec {
@@ -239,7 +225,7 @@ protected:
     void BuildGameScene(zk::Scene& s)
     {
         s.Service<zk::PhysicsWorld>();
-        EXPECT_TRUE(s.Service<zk::NavService>().LoadNavMesh(LevelNavMesh()));
+        EXPECT_TRUE(s.Service<zk::NavService>().LoadNavMesh(zktest::FlatNavMesh()));
         auto& ground = s.CreateObject("Ground");
         ground.transform().SetPosition(Vec3(0.0f, -0.5f, 0.0f));
         ground.AddComponent<zk::BoxCollider>(Vec3(200.0f, 1.0f, 200.0f));

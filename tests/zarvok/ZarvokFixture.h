@@ -4,6 +4,7 @@
 // templates build them, and a sound manager whose skipped-sound log shows
 // which sounds the game asked for.
 
+#include "support/FlatNavMesh.h"
 #include "arena/DinoRivalMovement.h"
 #include "city/EnemyController.h"
 #include "common/PoolConstants.h"
@@ -86,21 +87,6 @@ struct Zarvok {
     Vec3 Position() const { return Root->transform().Position(); }
 };
 
-// A 100 x 100 walkable square centred on the origin.
-inline const std::vector<uint8_t>& FlatNavMesh()
-{
-    static const std::vector<uint8_t> file = [] {
-        zk::NavBakeInput in;
-        in.Ground.push_back({Vec3(0.0f, -0.5f, 0.0f), Vec3(100.0f, 1.0f, 100.0f), 0.0f});
-        in.Settings.CellSize = 0.5f;
-        std::vector<uint8_t> bytes;
-        std::string error;
-        if (!zk::BakeNavMesh(in, bytes, error))
-            bytes.clear();
-        return bytes;
-    }();
-    return file;
-}
 
 class ZarvokFixture : public ::testing::Test {
 protected:
