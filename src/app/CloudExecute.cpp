@@ -11,6 +11,13 @@ namespace zarvok {
 
 namespace {
 
+// The remote text as quoted in a log line, cut short: it comes from outside.
+std::string Quoted(const std::string& text)
+{
+    constexpr size_t Shown = 40;
+    return "\"" + (text.size() > Shown ? text.substr(0, Shown) + "..." : text) + "\"";
+}
+
 // A whole decimal 32-bit integer, optionally signed, nothing else.
 int32_t ParseDecimal(const std::string& text)
 {
@@ -21,9 +28,9 @@ int32_t ParseDecimal(const std::string& text)
         ++first;
     auto [end, ec] = std::from_chars(first, last, value);
     if (ec == std::errc::result_out_of_range)
-        throw std::out_of_range("Value was either too large or too small for an Int32.");
+        throw std::out_of_range(Quoted(text) + " is out of range for a 32-bit integer");
     if (ec != std::errc() || end != last || first == last)
-        throw std::invalid_argument("Input string was not in a correct format.");
+        throw std::invalid_argument(Quoted(text) + " is not a whole decimal number");
     return value;
 }
 
