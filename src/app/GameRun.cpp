@@ -17,6 +17,7 @@
 #include "platform/core/StateHash.h"
 #include "platform/core/Time.h"
 #include "platform/store/DataDirectory.h"
+#include "platform/services/Services.h"
 #include "platform/store/Settings.h"
 #include "scenes/SceneRegistry.h"
 
@@ -61,6 +62,8 @@ int RunGame(const CommandLine& options)
         zk::Log::Error("zarvok: " + data.Error + "; progress will not be kept after this run");
     else if (!zk::Settings::Open(data.Path))
         zk::Log::Error("zarvok: progress will not be kept after this run");
+    // Outside services log into the same folder (or the temp folder without one).
+    zk::Services::Configure(data.Ok() ? data.Path : std::filesystem::temp_directory_path());
 
     // Clips come from the synthesiser's output folder (<...>/sounds). Headless
     // runs keep the null audio backend, which keeps clip timing.

@@ -1,0 +1,27 @@
+#pragma once
+// Account keys of the outside services. They are read from the environment
+// first, then from the settings store; they are never compiled in and never
+// written to the log.
+
+#include <string>
+
+namespace zk {
+
+struct ServiceKey {
+    const char* EnvironmentVariable;
+    const char* SettingKey;
+};
+
+class ServiceKeys {
+public:
+    static constexpr ServiceKey AdService{"ZARVOK_AD_SERVICE_KEY", "services.ad_key"};
+    static constexpr ServiceKey Attribution{"ZARVOK_ATTRIBUTION_KEY", "services.attribution_key"};
+
+    // Empty when neither source holds the key.
+    static std::string Read(const ServiceKey& key);
+
+    // The ad service's keys are 86 URL-safe characters.
+    static bool IsWellFormedAdKey(const std::string& key);
+};
+
+} // namespace zk
