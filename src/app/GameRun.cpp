@@ -16,6 +16,8 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/StateHash.h"
 #include "platform/core/Time.h"
+#include "platform/services/LocalAdService.h"
+#include "platform/services/Services.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/services/Services.h"
 #include "platform/store/Settings.h"
@@ -64,6 +66,11 @@ int RunGame(const CommandLine& options)
         zk::Log::Error("zarvok: progress will not be kept after this run");
     // Outside services log into the same folder (or the temp folder without one).
     zk::Services::Configure(data.Ok() ? data.Path : std::filesystem::temp_directory_path());
+    // --ads: how the local ad service answers (demos and checks of the ad paths).
+    if (options.Ads)
+        if (auto fill = zk::ParseAdFill(*options.Ads))
+            if (auto* local = dynamic_cast<zk::LocalAdService*>(&zk::Services::Ads()))
+                local->SetFill(*fill);
 
     // Clips come from the synthesiser's output folder (<...>/sounds). Headless
     // runs keep the null audio backend, which keeps clip timing.
