@@ -31,11 +31,7 @@ PointerState* Find(int id)
 GameObject* RaycastObject(Vec2 px)
 {
     UiSystem::Hit hit;
-    if (auto* ui = SceneManager::Active().FindService<UiSystem>(); ui && ui->Raycast(px, hit))
-        return hit.Object;
-    if (auto* ui = SceneManager::Persistent().FindService<UiSystem>(); ui && ui->Raycast(px, hit))
-        return hit.Object;
-    return nullptr;
+    return UiSystem::RaycastScenes(px, hit) ? hit.Object : nullptr;
 }
 
 bool HasHandler(const Component& c)

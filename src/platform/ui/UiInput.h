@@ -1,8 +1,8 @@
 #pragma once
 // The event system: the front end feeds pointer and text input here and the
-// UI routes it. A press goes to the topmost raycast target of the active
-// scene's UI (then of the persistent scene's, when the active one has nothing
-// there); up to MaxPointers presses are tracked at once (multi-touch).
+// UI routes it. A press goes to the topmost raycast target in drawing order:
+// the persistent scene's UI (drawn last, over everything), then the active
+// scene's; up to MaxPointers presses are tracked at once (multi-touch).
 // A focused InputField receives the text input.
 
 #include "platform/core/Math.h"

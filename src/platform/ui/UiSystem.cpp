@@ -258,6 +258,16 @@ void UiSystem::BuildFrame(UiDrawList& out, Vec2 screenSize)
         persistent->Append(out, screenSize);
 }
 
+bool UiSystem::RaycastScenes(Vec2 screen, Hit& hit)
+{
+    if (auto* ui = SceneManager::Persistent().FindService<UiSystem>(); ui && ui->Raycast(screen, hit))
+        return true;
+    if (auto* ui = SceneManager::Active().FindService<UiSystem>(); ui && ui->Raycast(screen, hit))
+        return true;
+    hit = {};
+    return false;
+}
+
 bool UiSystem::Raycast(Vec2 screen, Hit& hit)
 {
     Layout();

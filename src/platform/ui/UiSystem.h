@@ -45,6 +45,10 @@ public:
     };
     // Topmost raycast target under a window pixel; lays out first.
     bool Raycast(Vec2 screen, Hit& hit);
+    // The same over everything on screen. The persistent scene's UI is drawn
+    // over the active scene's (BuildFrame), so it is hit first: an overlay
+    // kept across scene loads covers the game's screens for clicks too.
+    static bool RaycastScenes(Vec2 screen, Hit& hit);
 
     void Register(Canvas& canvas);
 

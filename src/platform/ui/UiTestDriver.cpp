@@ -67,12 +67,8 @@ bool UiTestDriver::Reach(std::string_view path, Vec2& at)
     auto center = ScreenCenter(path);
     if (!center)
         return Fail("\"" + std::string(path) + "\" is not laid out under a canvas");
-    GameObject* handler = nullptr;
     UiSystem::Hit hit;
-    if (SceneManager::Active().Service<UiSystem>().Raycast(*center, hit))
-        handler = UiInput::HandlerFor(hit.Object);
-    else if (auto* p = SceneManager::Persistent().FindService<UiSystem>(); p && p->Raycast(*center, hit))
-        handler = UiInput::HandlerFor(hit.Object);
+    GameObject* handler = UiSystem::RaycastScenes(*center, hit) ? UiInput::HandlerFor(hit.Object) : nullptr;
     GameObject* own = UiInput::HandlerFor(go);
     if (!hit.Object)
         return Fail("nothing takes pointer events at the centre of \"" + std::string(path) + "\"");
