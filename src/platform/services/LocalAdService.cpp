@@ -4,6 +4,8 @@
 #include "platform/core/Time.h"
 #include "platform/services/ServiceKeys.h"
 
+#include <algorithm>
+
 namespace zk {
 
 std::optional<AdFill> ParseAdFill(std::string_view text)
@@ -42,7 +44,7 @@ void LocalAdService::LoadRewarded(const std::string& unit)
 
 bool LocalAdService::IsRewardedReady(const std::string& unit) const
 {
-    return _rewarded.State == Slot::Ready && _rewarded.Id == unit && _showing == Showing::Nothing;
+    return _rewarded.State == Slot::Ready && _rewarded.Id == unit && _showing == AdOnScreen::Nothing;
 }
 
 void LocalAdService::ShowRewarded(const std::string& unit)
@@ -56,7 +58,7 @@ void LocalAdService::ShowRewarded(const std::string& unit)
         RewardedDisplayFailed.Invoke(unit);
         return;
     }
-    _showing = Showing::Rewarded;
+    _showing = AdOnScreen::Rewarded;
     _showingUnit = unit;
     _closesAt = Time::UnscaledSeconds() + _rewardedSeconds;
     RewardedDisplayed.Invoke(unit);
@@ -71,7 +73,7 @@ void LocalAdService::LoadInterstitial(const std::string& unit)
 
 bool LocalAdService::IsInterstitialReady(const std::string& unit) const
 {
-    return _inter.State == Slot::Ready && _inter.Id == unit && _showing == Showing::Nothing;
+    return _inter.State == Slot::Ready && _inter.Id == unit && _showing == AdOnScreen::Nothing;
 }
 
 void LocalAdService::ShowInterstitial(const std::string& unit)
@@ -85,18 +87,23 @@ void LocalAdService::ShowInterstitial(const std::string& unit)
         InterstitialDisplayFailed.Invoke(unit);
         return;
     }
-    _showing = Showing::Interstitial;
+    _showing = AdOnScreen::Interstitial;
     _showingUnit = unit;
     _closesAt = Time::UnscaledSeconds() + _interSeconds;
     InterstitialDisplayed.Invoke(unit);
 }
 
-void LocalAdService::CreateBanner(const std::string& unit, BannerPosition)
+void LocalAdService::CreateBanner(const std::string& unit, BannerPosition position)
 {
     _banner = unit;
+    _bannerPosition = position;
 }
 
-void LocalAdService::SetBannerBackground(const std::string&, float, float, float, float) {}
+void LocalAdService::SetBannerBackground(const std::string& unit, float r, float g, float b, float a)
+{
+    if (!_banner.empty() && unit == _banner)
+        _bannerColour = Vec4(r, g, b, a);
+}
 
 void LocalAdService::ShowBanner(const std::string& unit)
 {
@@ -131,23 +138,30 @@ void LocalAdService::Update()
     answer(_rewarded, _rewardedFill, RewardedLoaded, RewardedLoadFailed);
     answer(_inter, _interFill, InterstitialLoaded, InterstitialLoadFailed);
 
-    if (_showing != Showing::Nothing && Time::UnscaledSeconds() >= _closesAt)
+    if (_showing != AdOnScreen::Nothing && Time::UnscaledSeconds() >= _closesAt)
         Finish(true);
+}
+
+double LocalAdService::SecondsLeft() const
+{
+    if (_showing == AdOnScreen::Nothing)
+        return 0.0;
+    return std::max(0.0, _closesAt - Time::UnscaledSeconds());
 }
 
 void LocalAdService::CloseAd()
 {
-    if (_showing != Showing::Nothing)
+    if (_showing != AdOnScreen::Nothing)
         Finish(false);
 }
 
 void LocalAdService::Finish(bool watchedToEnd)
 {
-    Showing was = _showing;
+    AdOnScreen was = _showing;
     std::string unit = _showingUnit;
-    _showing = Showing::Nothing;
+    _showing = AdOnScreen::Nothing;
     _showingUnit.clear();
-    if (was == Showing::Rewarded) {
+    if (was == AdOnScreen::Rewarded) {
         if (watchedToEnd)
             RewardReceived.Invoke(unit, "reward", 1);
         RewardedHidden.Invoke(unit);

@@ -6,6 +6,7 @@
 // unscaled time, so pacing and rewards behave as on a device. A rewarded
 // video grants its reward only when watched to the end.
 
+#include "platform/core/Math.h"
 #include "platform/services/AdService.h"
 
 #include <optional>
@@ -15,6 +16,7 @@
 namespace zk {
 
 enum class AdFill { Ready, None, Fail };
+enum class AdOnScreen { Nothing, Rewarded, Interstitial };
 
 std::optional<AdFill> ParseAdFill(std::string_view text);
 
@@ -48,16 +50,21 @@ public:
     void ShowBanner(const std::string& unit) override;
     void HideBanner(const std::string& unit) override;
     bool IsBannerVisible() const { return _bannerVisible; }
+    BannerPosition BannerPlace() const { return _bannerPosition; }
+    // Black until SetBannerBackground says otherwise.
+    Vec4 BannerColour() const { return _bannerColour; }
 
     void Update() override;
 
     // Closes the ad on screen now; a rewarded video closed early earns nothing.
     void CloseAd();
-    bool IsShowingAd() const { return _showing != Showing::Nothing; }
+    bool IsShowingAd() const { return _showing != AdOnScreen::Nothing; }
+    AdOnScreen Showing() const { return _showing; }
+    // Until the ad on screen closes by itself (unscaled seconds); 0 when none is up.
+    double SecondsLeft() const;
 
 private:
     enum class Slot { Empty, Loading, Ready };
-    enum class Showing { Nothing, Rewarded, Interstitial };
 
     struct Unit {
         std::string Id;
@@ -76,7 +83,9 @@ private:
     Unit _inter;
     std::string _banner;
     bool _bannerVisible = false;
-    Showing _showing = Showing::Nothing;
+    BannerPosition _bannerPosition = BannerPosition::BottomCenter;
+    Vec4 _bannerColour{0.0f, 0.0f, 0.0f, 1.0f};
+    AdOnScreen _showing = AdOnScreen::Nothing;
     std::string _showingUnit;
     double _closesAt = 0.0;
 };
