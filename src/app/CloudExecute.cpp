@@ -53,6 +53,11 @@ void CloudExecute::Start()
     });
 }
 
+void CloudExecute::Update()
+{
+    zk::Services::Cloud().Update();
+}
+
 void CloudExecute::InitializeCloud()
 {
     zk::CloudService& cloud = zk::Services::Cloud();

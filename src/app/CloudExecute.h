@@ -1,8 +1,9 @@
 #pragma once
 // Starts the cloud service when its scene starts: after the dependency check,
 // enables analytics, subscribes to messaging and fetches the remote values
-// into the shared RemoteData. When the service is unavailable the game plays
-// on with the defaults.
+// into the shared RemoteData once the fetch completes (a download may take a
+// few frames). When the service is unavailable the game plays on with the
+// defaults.
 
 #include "app/RemoteData.h"
 #include "framework/SingletonGame.h"
@@ -20,6 +21,8 @@ public:
 
 protected:
     void Start() override;
+    // The fetch answers through the service's frame update.
+    void Update() override;
 
 private:
     void InitializeCloud();

@@ -3,9 +3,12 @@
 #include "app/AdsRewardID.h"
 #include "app/GameAnalytic.h"
 #include "platform/core/Log.h"
+#include "support/LocalHttpServer.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 namespace zarvok {
 namespace {
@@ -58,6 +61,54 @@ INSTANTIATE_TEST_SUITE_P(
                       RemoteValueCase{"BrokenFile", R"({"time_show_inter": )", 25, "Fetch failed for unknown reason",
                                       "Remote data loaded"}),
     [](const ::testing::TestParamInfo<RemoteValueCase>& p) { return p.param.Name; });
+
+struct RemoteUrlCase {
+    const char* Name;
+    zktest::LocalHttpServer::Reply Reply;
+    int32_t Expected;
+    Strings LogInOrder;
+};
+
+class RemoteUrls : public CloudExecuteTest, public ::testing::WithParamInterface<RemoteUrlCase> {};
+
+// The download answers some frames after the scene starts; the values are
+// read then, with the same log lines as from the file.
+TEST_P(RemoteUrls, ValuesAreReadWhenTheDownloadCompletes)
+{
+    const RemoteUrlCase& c = GetParam();
+    zktest::LocalHttpServer server;
+    ASSERT_TRUE(server.Ok());
+    server.Serve("/config", c.Reply);
+    zk::Settings::SetString("remote_config_url", server.Url("/config"));
+    zk::LogCapture log;
+    BuildScene();
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (cloud->LastFetch().Status == zk::LastFetchStatus::Pending && std::chrono::steady_clock::now() < give_up) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        engine.Tick();
+    }
+    EXPECT_EQ(CloudExecute::RemoteData.TimeShowInter, c.Expected);
+    EXPECT_TRUE(CloudExecute::isCloudInitialized);
+    size_t at = 0;
+    for (const std::string& expected : c.LogInOrder) {
+        while (at < log.Lines().size() && log.Lines()[at].find(expected) == std::string::npos)
+            ++at;
+        EXPECT_LT(at, log.Lines().size()) << "\"" << expected << "\" missing or out of order";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, RemoteUrls,
+    ::testing::Values(RemoteUrlCase{"Forty",
+                                    {200, R"({"time_show_inter": "40"})"},
+                                    40,
+                                    {"Fetching data...", "Fetch completed successfully!",
+                                     "Remote data loaded and ready (last fetch time ", "TIME SHOW INTER: 40"}},
+                      RemoteUrlCase{"NotFound",
+                                    {404, "missing"},
+                                    25,
+                                    {"Fetching data...", "Fetch encountered an error.", "Fetch failed for unknown reason"}}),
+    [](const ::testing::TestParamInfo<RemoteUrlCase>& p) { return p.param.Name; });
 
 TEST_F(CloudExecuteTest, UnavailableServiceSendsNothingFetchesNothingAndPlaysOnWithDefaults)
 {

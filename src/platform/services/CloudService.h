@@ -40,6 +40,10 @@ public:
     virtual void ActivateFetched() = 0;
     // Empty when the key is not present among the active values.
     virtual std::string GetRemoteString(std::string_view key) const = 0;
+
+    // Delivers finished asynchronous answers; called once a frame by the
+    // game's cloud component.
+    virtual void Update() {}
 };
 
 } // namespace zk

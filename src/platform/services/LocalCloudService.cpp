@@ -2,9 +2,11 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/services/ServiceKeys.h"
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace zk {
 
@@ -23,6 +25,8 @@ LocalCloudService::LocalCloudService(std::filesystem::path dataDir, bool enabled
     : _enabled(enabled), _analytics(dataDir / AnalyticsFile), _remoteFile(dataDir / RemoteConfigFile)
 {
 }
+
+LocalCloudService::~LocalCloudService() = default;
 
 void LocalCloudService::CheckAndFixDependencies(std::function<void(DependencyStatus)> done)
 {
@@ -58,38 +62,90 @@ void LocalCloudService::SubscribeMessaging(std::function<void(const std::string&
 void LocalCloudService::FetchRemoteConfig(double, std::function<void(FetchTaskResult)> done)
 {
     ++_fetches;
-    _fetched.clear();
     _lastFetch = {};
+    std::string url = ServiceKeys::Read(ServiceKeys::RemoteConfigUrl);
+    if (url.empty())
+        FetchFile(done);
+    else
+        FetchUrl(url, std::move(done));
+}
+
+void LocalCloudService::FetchFile(const Done& done)
+{
     std::ifstream in(_remoteFile, std::ios::binary);
     if (!in) {
         // Nothing configured: a successful fetch of no values.
-        _lastFetch.Status = LastFetchStatus::Success;
-    } else {
-        std::stringstream text;
-        text << in.rdbuf();
-        json::ParseResult parsed = json::ParseUntrusted(text.str());
-        if (!parsed || !parsed.Document->is_object()) {
-            Log::Warning("Remote configuration " + _remoteFile.string() + " cannot be used: " +
-                         (parsed ? std::string("it is not a JSON object") : parsed.Error));
-            _lastFetch.Status = LastFetchStatus::Failure;
-            _lastFetch.Reason = FetchFailureReason::Error;
-        } else {
-            for (const auto& [key, value] : parsed.Document->items()) {
-                if (value.is_string())
-                    _fetched[key] = value.get<std::string>();
-                else if (value.is_number() || value.is_boolean())
-                    _fetched[key] = value.dump();
-            }
-            _lastFetch.Status = LastFetchStatus::Success;
-        }
+        _fetched.clear();
+        Finish(true, done);
+        return;
     }
-    if (_lastFetch.Status == LastFetchStatus::Success) {
+    std::stringstream text;
+    text << in.rdbuf();
+    Finish(TakeDocument(text.str(), _remoteFile.string()), done);
+}
+
+void LocalCloudService::FetchUrl(const std::string& url, Done done)
+{
+    // Only the host is ever logged: the query may hold a token.
+    const std::string host = HttpClient::HostForLog(url);
+    if (std::string refused = HttpClient::CheckUrl(url); !refused.empty()) {
+        Log::Error("Remote configuration URL refused: " + refused + "; keeping the current values.");
+        Finish(false, done);
+        return;
+    }
+    _lastFetch.Status = LastFetchStatus::Pending;
+    if (!_http)
+        _http = std::make_unique<HttpClient>();
+    // Delivered by Update, through this service's own client: `this` outlives it.
+    _http->Get(url, _remoteOptions, [this, host, done = std::move(done)](const HttpResponse& answer) {
+        if (!answer.Ok) {
+            Log::Warning("Remote configuration from " + host + " not fetched: " + answer.Error);
+            Finish(false, done);
+            return;
+        }
+        Finish(TakeDocument(answer.Body, host), done);
+    });
+}
+
+bool LocalCloudService::TakeDocument(std::string_view text, const std::string& source)
+{
+    json::ParseResult parsed = json::ParseUntrusted(text);
+    if (!parsed || !parsed.Document->is_object()) {
+        Log::Warning("Remote configuration " + source + " cannot be used: " +
+                     (parsed ? std::string("it is not a JSON object") : parsed.Error));
+        return false;
+    }
+    Values values;
+    for (const auto& [key, value] : parsed.Document->items()) {
+        if (value.is_string())
+            values[key] = value.get<std::string>();
+        else if (value.is_number() || value.is_boolean())
+            values[key] = value.dump();
+    }
+    _fetched = std::move(values);
+    return true;
+}
+
+void LocalCloudService::Finish(bool success, const Done& done)
+{
+    _lastFetch = {};
+    if (success) {
+        _lastFetch.Status = LastFetchStatus::Success;
         std::ostringstream when;
         when << Time::UnscaledSeconds();
         _lastFetch.FetchTime = when.str();
+    } else {
+        _lastFetch.Status = LastFetchStatus::Failure;
+        _lastFetch.Reason = FetchFailureReason::Error;
     }
     if (done)
-        done(_lastFetch.Status == LastFetchStatus::Success ? FetchTaskResult::Completed : FetchTaskResult::Failed);
+        done(success ? FetchTaskResult::Completed : FetchTaskResult::Failed);
+}
+
+void LocalCloudService::Update()
+{
+    if (_http)
+        _http->Poll();
 }
 
 void LocalCloudService::ActivateFetched()

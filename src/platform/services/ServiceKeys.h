@@ -16,6 +16,9 @@ class ServiceKeys {
 public:
     static constexpr ServiceKey AdService{"ZARVOK_AD_SERVICE_KEY", "services.ad_key"};
     static constexpr ServiceKey Attribution{"ZARVOK_ATTRIBUTION_KEY", "services.attribution_key"};
+    // Where the remote configuration is fetched from; it may carry an access
+    // token in its query, so it is treated as a secret too.
+    static constexpr ServiceKey RemoteConfigUrl{"ZARVOK_REMOTE_CONFIG_URL", "remote_config_url"};
 
     // Empty when neither source holds the key.
     static std::string Read(const ServiceKey& key);

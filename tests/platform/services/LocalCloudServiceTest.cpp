@@ -4,13 +4,17 @@
 #include "platform/services/LocalCloudService.h"
 #include "platform/services/ServiceKeys.h"
 #include "platform/store/Settings.h"
+#include "support/LocalHttpServer.h"
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <thread>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -108,6 +112,153 @@ INSTANTIATE_TEST_SUITE_P(
                       RemoteCase{"Broken", R"({"time_show_inter": "4)", zk::LastFetchStatus::Failure, ""},
                       RemoteCase{"NotAnObject", R"([40])", zk::LastFetchStatus::Failure, ""}),
     [](const ::testing::TestParamInfo<RemoteCase>& p) { return p.param.Name; });
+
+// Remote configuration downloaded from a URL (a server on this machine).
+class RemoteUrlTest : public ::testing::Test {
+protected:
+    zk::Engine engine;
+    zktest::ScratchDir dir;
+    zktest::LocalHttpServer server;
+    zk::LocalCloudService cloud{dir.Path()};
+    static constexpr const char* Env = "ZARVOK_REMOTE_CONFIG_URL";
+    static constexpr const char* Key = "remote_config_url";
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Ok());
+        zk::Settings::Close();
+        zk::Settings::DeleteAll();
+        unsetenv(Env);
+        server.Serve("/forty", {200, R"({"time_show_inter": "40", "other": 7})"});
+        server.Serve("/ten", {200, R"({"time_show_inter": "10"})"});
+    }
+    void TearDown() override
+    {
+        unsetenv(Env);
+        zk::Settings::DeleteAll();
+    }
+
+    // Fetches and updates the service each frame until the answer arrives.
+    std::optional<zk::FetchTaskResult> Fetch()
+    {
+        std::optional<zk::FetchTaskResult> result;
+        cloud.FetchRemoteConfig(0.0, [&](zk::FetchTaskResult r) { result = r; });
+        auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!result && std::chrono::steady_clock::now() < give_up) {
+            engine.Tick();
+            cloud.Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return result;
+    }
+    std::string Active(const char* key)
+    {
+        cloud.ActivateFetched();
+        return cloud.GetRemoteString(key);
+    }
+};
+
+TEST_F(RemoteUrlTest, DownloadsTheObjectAndAnswersOnALaterUpdate)
+{
+    zk::Settings::SetString(Key, server.Url("/forty?token=s3cret"));
+    std::optional<zk::FetchTaskResult> result;
+    cloud.FetchRemoteConfig(0.0, [&](zk::FetchTaskResult r) { result = r; });
+    EXPECT_FALSE(result.has_value()) << "a download answers later, not within the call";
+    EXPECT_EQ(cloud.LastFetch().Status, zk::LastFetchStatus::Pending);
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!result && std::chrono::steady_clock::now() < give_up) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        engine.Tick();
+        cloud.Update();
+    }
+    ASSERT_EQ(result, zk::FetchTaskResult::Completed);
+    EXPECT_EQ(cloud.LastFetch().Status, zk::LastFetchStatus::Success);
+    EXPECT_FALSE(cloud.LastFetch().FetchTime.empty());
+    EXPECT_EQ(Active("time_show_inter"), "40");
+    EXPECT_EQ(Active("other"), "7");
+    EXPECT_EQ(server.Targets(), (std::vector<std::string>{"/forty?token=s3cret"}));
+    EXPECT_FALSE(std::filesystem::exists(dir / zk::LocalCloudService::RemoteConfigFile));
+}
+
+TEST_F(RemoteUrlTest, TheEnvironmentWinsOverTheSettingAndTheUrlOverTheFile)
+{
+    WriteText(dir / zk::LocalCloudService::RemoteConfigFile, R"({"time_show_inter": "99"})");
+    zk::Settings::SetString(Key, server.Url("/ten"));
+    ASSERT_EQ(Fetch(), zk::FetchTaskResult::Completed);
+    EXPECT_EQ(Active("time_show_inter"), "10");
+    setenv(Env, server.Url("/forty").c_str(), 1);
+    ASSERT_EQ(Fetch(), zk::FetchTaskResult::Completed);
+    EXPECT_EQ(Active("time_show_inter"), "40");
+    unsetenv(Env);
+    zk::Settings::DeleteKey(Key);
+    ASSERT_EQ(Fetch(), zk::FetchTaskResult::Completed);
+    EXPECT_EQ(Active("time_show_inter"), "99") << "without a URL the file is read again";
+}
+
+struct UrlFailureCase {
+    const char* Name;
+    zktest::LocalHttpServer::Reply Reply;
+    const char* Logged;
+};
+
+class RemoteUrlFailures : public RemoteUrlTest, public ::testing::WithParamInterface<UrlFailureCase> {};
+
+TEST_P(RemoteUrlFailures, ReportErrorAndKeepTheValues)
+{
+    zk::Settings::SetString(Key, server.Url("/forty"));
+    ASSERT_EQ(Fetch(), zk::FetchTaskResult::Completed);
+    ASSERT_EQ(Active("time_show_inter"), "40");
+
+    server.Serve("/bad", GetParam().Reply);
+    zk::Settings::SetString(Key, server.Url("/bad?token=s3cret"));
+    zk::LogCapture log;
+    ASSERT_EQ(Fetch(), zk::FetchTaskResult::Failed);
+    EXPECT_EQ(cloud.LastFetch().Status, zk::LastFetchStatus::Failure);
+    EXPECT_EQ(cloud.LastFetch().Reason, zk::FetchFailureReason::Error);
+    EXPECT_EQ(Active("time_show_inter"), "40") << "a failed fetch changes nothing";
+    EXPECT_TRUE(log.Contains(GetParam().Logged)) << GetParam().Logged;
+    EXPECT_TRUE(log.Contains("http://127.0.0.1:" + std::to_string(server.Port()))) << "the host is named";
+    for (const std::string& line : log.Lines())
+        EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, RemoteUrlFailures,
+    ::testing::Values(UrlFailureCase{"NotFound", {404, "missing"}, "answered HTTP 404"},
+                      UrlFailureCase{"OverTheCap", {200, "{\"time_show_inter\": \"" + std::string(70 * 1024, '1') + "\"}"},
+                                     "larger than 65536 bytes"},
+                      UrlFailureCase{"NotJson", {200, "<html>sign in</html>"}, "cannot be used"},
+                      UrlFailureCase{"NotAnObject", {200, "[40]"}, "it is not a JSON object"}),
+    [](const ::testing::TestParamInfo<UrlFailureCase>& p) { return p.param.Name; });
+
+TEST_F(RemoteUrlTest, TimeOutIsAFailure)
+{
+    server.Serve("/slow", {200, R"({"time_show_inter": "40"})", 3.0});
+    cloud.SetRemoteRequestOptions({10.0, 0.3, 64 * 1024});
+    zk::Settings::SetString(Key, server.Url("/slow"));
+    zk::LogCapture log;
+    ASSERT_EQ(Fetch(), zk::FetchTaskResult::Failed);
+    EXPECT_EQ(cloud.LastFetch().Reason, zk::FetchFailureReason::Error);
+    EXPECT_TRUE(log.Contains("in time"));
+    EXPECT_EQ(Active("time_show_inter"), "");
+}
+
+TEST_F(RemoteUrlTest, UnsupportedSchemesAreRefusedWithAClearLineAndNothingSent)
+{
+    const char* urls[] = {"ftp://127.0.0.1/config?token=s3cret", "file:///etc/hostname", "config.example/x"};
+    for (const char* url : urls) {
+        zk::Settings::SetString(Key, url);
+        zk::LogCapture log;
+        std::optional<zk::FetchTaskResult> result;
+        cloud.FetchRemoteConfig(0.0, [&](zk::FetchTaskResult r) { result = r; });
+        EXPECT_EQ(result, zk::FetchTaskResult::Failed) << "refused at once: " << url;
+        EXPECT_EQ(cloud.LastFetch().Reason, zk::FetchFailureReason::Error);
+        EXPECT_TRUE(log.Contains("Remote configuration URL refused")) << url;
+        for (const std::string& line : log.Lines())
+            EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
+    }
+    EXPECT_TRUE(server.Targets().empty());
+}
 
 TEST(LocalAttributionServiceTest, SendsOnlyAfterStartAndWritesTheValues)
 {
