@@ -3,6 +3,9 @@
 #include "app/AdsRewardID.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/services/AdOverlay.h"
+#include "platform/ui/UiInput.h"
+#include "platform/ui/UiTestDriver.h"
 
 #include <algorithm>
 
@@ -203,6 +206,35 @@ TEST_F(AdsManagerTest, FailedAttributionSendGoesToTheDebugLogOnly)
     engine.RunFor(2.5);
     EXPECT_EQ(granted, 1);
     EXPECT_TRUE(log.Contains("sent before the service started"));
+}
+
+// The player on the overlay: closing a rewarded video early earns nothing,
+// watching it out earns the requester's reward.
+TEST_F(AdsManagerTest, OverlayCloseButtonAndCountdownDecideTheReward)
+{
+    zk::UiInput::Reset();
+    zk::AdOverlay::Install(zk::SceneManager::Persistent());
+    BuildScene();
+    std::vector<int32_t> granted;
+    auto revive = [&granted](int32_t id) {
+        if (id == AdsRewardID::Revive)
+            granted.push_back(id);
+    };
+    manager->ShowRewardVideo(AdsRewardID::Revive, revive);
+    engine.RunFor(0.5);
+    ASSERT_TRUE(zk::UiTestDriver::Click("AdOverlay/Screen/Close")) << zk::UiTestDriver::LastError();
+    engine.RunFor(3.0);
+    EXPECT_TRUE(granted.empty());
+    EXPECT_TRUE(manager->IsVideoAvailable()) << "the next video was loaded after the close";
+
+    manager->ShowRewardVideo(AdsRewardID::Revive, revive);
+    engine.Tick();
+    EXPECT_EQ(zk::UiTestDriver::ReadText("AdOverlay/Screen/Countdown"), "Reward in 2");
+    engine.RunFor(2.5);
+    EXPECT_EQ(granted, (std::vector<int32_t>{AdsRewardID::Revive}));
+    EXPECT_FALSE(zk::UiTestDriver::Find("AdOverlay/Screen")->ActiveInHierarchy());
+    EXPECT_TRUE(zk::UiTestDriver::Find("AdOverlay/Banner")->ActiveInHierarchy()) << "the banner stays up";
+    zk::UiInput::Reset();
 }
 
 } // namespace

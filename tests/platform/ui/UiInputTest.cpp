@@ -4,6 +4,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/render/MainCamera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/FollowWorldPoint.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -315,6 +316,37 @@ TEST_F(UiInputTest, WorldFollowerSitsOverItsTargetAndHidesBehindTheCamera)
     ui.BuildDrawList(list, {1920, 1080});
     EXPECT_TRUE(list.Vertices.empty());
     MainCamera::Publish(Mat4(1.0f), {1920, 1080});
+}
+
+TEST_F(UiInputTest, PersistentUiDrawnOverTheSceneTakesThePressFirst)
+{
+    GameObject& canvas = MakeCanvas("Canvas", 500);
+    Counts game, overlay;
+    MakeButton(canvas, "A", {0, 0}, game);
+    GameObject& top = SceneManager::Persistent().CreateObject("Top");
+    top.AddComponent<Canvas>().SortOrder = 0; // drawn after the scene whatever the order: it is on top
+    GameObject& cover = SceneManager::Persistent().CreateObject("Cover", &top.transform());
+    cover.AddComponent<RectTransform>().Stretch();
+    cover.AddComponent<Image>();
+    cover.AddComponent<Button>().OnClick.AddListener([&overlay] { ++overlay.Click; });
+
+    Vec2 at = *UiTestDriver::ScreenCenter("Canvas/A");
+    UiInput::PointerDown(0, at);
+    UiInput::PointerUp(0, at);
+    EXPECT_EQ(overlay.Click, 1);
+    EXPECT_EQ(game.Down, 0);
+    EXPECT_FALSE(UiTestDriver::Click("Canvas/A"));
+    EXPECT_NE(UiTestDriver::LastError().find("covered by \"Cover\""), std::string::npos) << UiTestDriver::LastError();
+
+    // Out of the way, the scene's UI gets its presses again; so does a spot the cover leaves free.
+    cover.SetActive(false);
+    UiInput::PointerDown(0, at);
+    UiInput::PointerUp(0, at);
+    EXPECT_EQ(game.Click, 1);
+    cover.SetActive(true);
+    cover.GetComponent<RectTransform>()->Place({0, 0}, {0, 0}, {100, 100}, {0, 0});
+    EXPECT_TRUE(UiTestDriver::Click("Canvas/A")) << UiTestDriver::LastError();
+    EXPECT_EQ(game.Click, 2);
 }
 
 } // namespace
