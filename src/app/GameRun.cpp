@@ -1,6 +1,7 @@
 #include "app/GameRun.h"
 
 #include "app/AutoPilot.h"
+#include "app/AutoPilotScreens.h"
 #include "app/LevelRun.h"
 #include "app/RunReport.h"
 #include "app/RunSetup.h"
@@ -110,8 +111,10 @@ int RunGame(const CommandLine& options)
         zk::GameObject& keeper = zk::SceneManager::Persistent().CreateObject("Run");
         run = &keeper.AddComponent<LevelRun>();
         run->OnFinished.AddListener(*run, [] { zk::Engine::RequestQuit(); });
-        if (options.Autoplay)
+        if (options.Autoplay) {
             keeper.AddComponent<AutoPilot>();
+            keeper.AddComponent<AutoPilotScreens>();
+        }
         if (!zk::SceneManager::LoadSceneNow(first)) {
             started = false;
             zk::Engine::RequestQuit();

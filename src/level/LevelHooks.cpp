@@ -10,6 +10,7 @@ void LevelHooks::Clear()
     ShowWinIO = nullptr;
     ShowLoseIO = nullptr;
     ShowRankList = nullptr;
+    PauseBombs = nullptr;
     PlayLevelFunnel = nullptr;
     PlayLevel = nullptr;
     ArenaRoster = nullptr;

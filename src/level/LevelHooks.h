@@ -1,8 +1,9 @@
 #pragma once
 // Where the level meets screens and services that are built separately: the
 // mission, pause and arena result screens, the arena rank list and roster,
-// and analytics. Each hook does nothing until the code that provides it sets
-// it (tests set their own), so a level runs to its end without them.
+// the atom bombs and analytics. Each hook does nothing until the code that
+// provides it sets it (tests set their own), so a level runs to its end
+// without them.
 
 #include "level/GameEnum.h"
 #include "level/UserInfo.h"
@@ -36,6 +37,10 @@ struct LevelHooks {
     static inline std::function<void()> ShowLoseIO;
     // The arena rank list, shown when an arena match starts.
     static inline std::function<void()> ShowRankList;
+
+    // Pauses (true) or resumes (false) the atom bombs. Set by the bomb
+    // spawner while it exists; the revive offer holds the bombs back with it.
+    static inline std::function<void(bool)> PauseBombs;
 
     // Level-start analytics, funnel first.
     static inline std::function<void()> PlayLevelFunnel;

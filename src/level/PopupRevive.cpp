@@ -1,16 +1,90 @@
 #include "level/PopupRevive.h"
 
+#include "app/AdsManager.h"
+#include "app/AdsRewardID.h"
 #include "level/GameManager.h"
+#include "level/LevelHooks.h"
+#include "level/PopupHelpers.h"
+#include "level/UiManager.h"
+#include "zarvok/DinoController.h"
+
+#include <string>
 
 namespace zarvok {
 
+namespace {
+constexpr const char* CountdownName = "CountdownRoutine";
+
+void PauseBombs(bool pause)
+{
+    if (LevelHooks::PauseBombs)
+        LevelHooks::PauseBombs(pause);
+}
+} // namespace
+
 void PopupRevive::Show()
 {
+    if (::zarvok::PopupBase* p = PopupBase.Get())
+        p->Show();
+    _isOpen = true;
+    _time = Seconds;
+    ShowTime();
+    popup::SetShown(NoThanks, false);
+    StartRoutine(CountdownName, CountdownRoutine());
+    UiManager::Instance().Visible(false);
+    PauseBombs(true);
     OnShowCallback.Invoke();
-    // No revive screen yet: the offer is declined at once.
-    Hide();
 }
 
-void PopupRevive::Hide() { GameManager::Instance().Lose(); }
+void PopupRevive::ShowTime() { popup::SetText(TxtTime, std::to_string(_time)); }
+
+zk::Routine PopupRevive::CountdownRoutine()
+{
+    for (;;) {
+        co_await zk::Wait(1.0f);
+        _time -= 1;
+        ShowTime();
+        if (_time <= NoThanksFrom)
+            popup::SetShown(NoThanks, true);
+        if (_time <= 0) {
+            Hide();
+            co_return;
+        }
+    }
+}
+
+void PopupRevive::OnClickRevive()
+{
+    AdsManager::Instance().ShowRewardVideo(
+        AdsRewardID::Revive, AdsRewardID::GrantIf(AdsRewardID::Revive, [self = zk::Ref<PopupRevive>(this)] {
+            if (PopupRevive* p = self.Get())
+                p->OnWatchedRevive();
+        }));
+}
+
+// A reward that arrives after the offer has closed (the countdown ran out
+// while the advertisement played) comes too late: the level is already lost.
+void PopupRevive::OnWatchedRevive()
+{
+    if (!_isOpen)
+        return;
+    _isOpen = false;
+    StopRoutine(CountdownName);
+    if (::zarvok::PopupBase* p = PopupBase.Get())
+        p->Exit();
+    if (DinoController* dino = GameManager::Instance().Dino.Get())
+        dino->Revive();
+    UiManager::Instance().Visible(true);
+    PauseBombs(false);
+}
+
+void PopupRevive::Hide()
+{
+    _isOpen = false;
+    StopRoutine(CountdownName);
+    if (::zarvok::PopupBase* p = PopupBase.Get())
+        p->Exit();
+    GameManager::Instance().Lose();
+}
 
 } // namespace zarvok

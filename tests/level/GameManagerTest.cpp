@@ -228,7 +228,11 @@ TEST_F(GameManagerTest, TheFirstDeathOffersARevive)
     gm().Dino->Death();
     EXPECT_EQ(offers, 1);
     EXPECT_EQ(gm().NumberRevive, 0);
-    // No revive screen yet: the offer is declined, which loses the level.
+    // The offer counts down ten seconds; letting it run out loses the level.
+    EXPECT_FALSE(gm().IsEndGame);
+    engine.RunFor(9.5);
+    EXPECT_FALSE(gm().IsEndGame);
+    engine.RunFor(1.0);
     EXPECT_TRUE(gm().IsEndGame);
     engine.RunFor(1.1);
     EXPECT_TRUE(PopupLose::Instance().IsShown());

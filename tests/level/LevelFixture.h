@@ -6,6 +6,7 @@
 // registered by the test. Citizens and rivals walk a flat navmesh.
 
 #include "support/FlatNavMesh.h"
+#include "support/ScratchDir.h"
 #include "arena/DinoRivalMovement.h"
 #include "city/EnemyController.h"
 #include "city/EnemyScheduler.h"
@@ -46,6 +47,7 @@
 #include "platform/pool/ObjectPool.h"
 #include "platform/render/Light.h"
 #include "platform/resources/Resources.h"
+#include "platform/services/Services.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Label.h"
 #include "zarvok/DinoAnimator.h"
@@ -85,6 +87,8 @@ struct SceneSpec {
 class LevelFixture : public ::testing::Test {
 protected:
     zk::Engine engine;
+    // Where the outside services' event logs go (the result screens send analytics).
+    zktest::ScratchDir dataDir;
     zk::LogCapture log;
     LevelSpec level;
     SceneSpec sceneSpec;
@@ -115,6 +119,7 @@ protected:
         zk::Resources::Clear();
         zk::Settings::DeleteAll();
         zk::Input::Reset();
+        zk::Services::Configure(dataDir.Path());
         GameSave::ResetRunState();
         LevelHooks::Clear();
         TavSave::TavConfig = {};
@@ -156,6 +161,7 @@ protected:
         zk::Input::Reset();
         GameSave::ResetRunState();
         zk::Settings::DeleteAll();
+        zk::Services::Reset();
         zk::Resources::Clear();
     }
 

@@ -26,6 +26,7 @@
 #include "scenes/game/GameTemplates.h"
 #include "scenes/game/LevelBuilder.h"
 #include "scenes/game/LevelOverview.h"
+#include "scenes/game/ResultScreens.h"
 #include "zarvok/DinoBloodUI.h"
 #include "zarvok/DinoScreamUI.h"
 #include "zarvok/PanelLevelUpUI.h"
@@ -204,6 +205,7 @@ void BuildHud(zk::Scene& scene)
             p->OnClickPause();
     });
     uiManager.HideList.push_back(&pause.gameObject());
+    BuildResultScreens(scene);
 }
 
 void BuildWorld(zk::Scene& scene)

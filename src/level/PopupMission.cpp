@@ -1,0 +1,50 @@
+#include "level/PopupMission.h"
+
+#include "data/DinoModels.h"
+#include "level/GameSave.h"
+#include "level/MissionText.h"
+#include "level/PopupHelpers.h"
+#include "level/UiManager.h"
+#include "platform/core/Time.h"
+
+#include <string>
+
+namespace zarvok {
+
+namespace {
+// Only the picture at `index` shows; an index outside the list shows none.
+void ShowOnly(const std::vector<zk::Ref<zk::GameObject>>& list, int32_t index)
+{
+    for (size_t i = 0; i < list.size(); ++i)
+        popup::SetShown(list[i], static_cast<int64_t>(i) == index);
+}
+} // namespace
+
+void PopupMission::Show(GameEnum::GameType type, int32_t maxValue)
+{
+    zk::Time::SetTimeScale(SlowTimeScale);
+    if (::zarvok::PopupBase* p = PopupBase.Get())
+        p->Show();
+    popup::SetText(TxtTitle, "关卡 " + std::to_string(GameSave::GetCurrentLevel()) + " 任务");
+    ShowOnly(MissionList, static_cast<int32_t>(type));
+    ShowOnly(ZarvokList, type == GameEnum::GameType::LevelUp ? DinoModels::GetData().DinoEquipId : -1);
+    popup::SetText(TxtMission, MissionText(type, maxValue));
+    UiManager::Instance().Visible(false);
+    OnShowCallback.Invoke();
+}
+
+void PopupMission::Hide()
+{
+    zk::Time::SetTimeScale(1.0f);
+    UiManager::Instance().Visible(true);
+    if (::zarvok::PopupBase* p = PopupBase.Get())
+        p->Exit();
+}
+
+bool PopupMission::IsShown() const
+{
+    const ::zarvok::PopupBase* p = PopupBase.Get();
+    return p && p->IsShow();
+}
+
+} // namespace zarvok

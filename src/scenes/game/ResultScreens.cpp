@@ -1,0 +1,269 @@
+#include "scenes/game/ResultScreens.h"
+
+#include "app/GameAnalytic.h"
+#include "data/DinoModels.h"
+#include "framework/ButtonUI.h"
+#include "framework/PopupBase.h"
+#include "level/GameEnumNames.h"
+#include "level/LevelHooks.h"
+#include "level/PopupLose.h"
+#include "level/PopupMission.h"
+#include "level/PopupPause.h"
+#include "level/PopupRevive.h"
+#include "level/PopupWin.h"
+#include "platform/render/ParticleSystem.h"
+#include "scenes/UiBuild.h"
+
+#include <string>
+
+namespace zarvok {
+namespace {
+
+using zk::Vec2;
+using zk::Vec3;
+using zk::Vec4;
+
+const Vec4 kFade(0.0f, 0.0f, 0.0f, 0.65f);
+const Vec4 kPanel(0.07f, 0.09f, 0.15f, 0.96f);
+const Vec4 kAccent(1.0f, 0.78f, 0.2f, 1.0f);
+const Vec4 kGo(0.2f, 0.7f, 0.3f, 1.0f);
+const Vec4 kPlain(0.25f, 0.3f, 0.42f, 1.0f);
+const Vec4 kAd(0.85f, 0.45f, 0.1f, 1.0f);
+const Vec2 kCentre(0.5f);
+const Vec2 kButton(230, 90);
+
+// A colour per picture, so that each objective and each zarvok looks its own.
+Vec4 PictureColour(int index)
+{
+    static const Vec4 palette[] = {{0.85f, 0.3f, 0.3f, 1}, {0.3f, 0.6f, 0.95f, 1}, {0.35f, 0.8f, 0.4f, 1},
+                                   {0.95f, 0.7f, 0.2f, 1}, {0.7f, 0.4f, 0.9f, 1},  {0.2f, 0.8f, 0.8f, 1},
+                                   {0.95f, 0.5f, 0.7f, 1}, {0.6f, 0.45f, 0.3f, 1}};
+    return palette[static_cast<size_t>(index) % std::size(palette)];
+}
+
+struct Frame {
+    zk::GameObject* Root = nullptr;
+    zk::GameObject* Panel = nullptr;
+};
+
+// A full-screen root holding the screen's components, a dimming fade that
+// also keeps presses off the interface below, and the main panel; both start
+// hidden. The panel grows in a little in real time, so that it comes into view
+// at any time scale.
+Frame MakeFrame(zk::GameObject& canvas, const char* name, Vec2 size)
+{
+    Frame f;
+    f.Root = &ui::Rect(canvas, name, kCentre, kCentre, Vec2(1920, 1080), Vec2(0));
+    f.Root->GetComponent<zk::RectTransform>()->Stretch();
+    zk::Image& fade = ui::Panel(*f.Root, "Fade", kCentre, kCentre, Vec2(1920, 1080), Vec2(0), kFade);
+    fade.gameObject().GetComponent<zk::RectTransform>()->Stretch();
+    f.Panel = &ui::Panel(*f.Root, "PanelMain", kCentre, kCentre, size, Vec2(0), kPanel).gameObject();
+
+    auto& base = f.Root->AddComponent<PopupBase>();
+    base.PanelMain = f.Panel;
+    base.Fade = &fade.gameObject();
+    base.TweenType = PopupTweenType::Scale;
+    base.Time = 0.2f;
+    base.Stats = TweenStats{Vec3(0.85f), Vec3(1.0f)};
+    fade.gameObject().SetActive(false);
+    f.Panel->SetActive(false);
+    return f;
+}
+
+template <class T>
+zk::Button& AddButton(zk::GameObject& parent, const char* name, Vec2 position, std::string_view caption, Vec4 colour,
+                      T& owner, void (T::*handler)())
+{
+    zk::Button& button = ui::Button(parent, name, kCentre, kCentre, kButton, position, caption, colour);
+    button.gameObject().AddComponent<ButtonUI>();
+    button.OnClick.AddListener(owner, [self = zk::Ref<T>(&owner), handler] {
+        if (T* o = self.Get())
+            (o->*handler)();
+    });
+    return button;
+}
+
+zk::Label& Caption(zk::Button& button)
+{
+    return *button.gameObject().transform().Find("Text")->gameObject().GetComponent<zk::Label>();
+}
+
+// A picture: a coloured card with its name on it.
+zk::GameObject& Picture(zk::GameObject& parent, const std::string& name, const std::string& text, int colour,
+                        Vec2 size, Vec2 position)
+{
+    zk::GameObject& card = ui::Panel(parent, name, kCentre, kCentre, size, position, PictureColour(colour)).gameObject();
+    ui::Text(card, "TxtName", kCentre, kCentre, size, Vec2(0), text, 30);
+    card.SetActive(false);
+    return card;
+}
+
+std::string ZarvokName(int32_t id) { return "Zarvok " + std::to_string(id + 1); }
+
+zk::ParticleSystem& MeatEffect(zk::GameObject& parent, Vec2 position)
+{
+    zk::GameObject& holder = ui::Rect(parent, "EffectMeat", kCentre, kCentre, Vec2(1), position);
+    zk::ParticleSettings burst;
+    burst.Burst = 40;
+    burst.UnscaledTime = true;
+    burst.ColorStart = Vec4(0.95f, 0.35f, 0.25f, 1);
+    burst.ColorEnd = Vec4(1.0f, 0.8f, 0.3f, 0);
+    auto& effect = holder.AddComponent<zk::ParticleSystem>(burst);
+    holder.SetActive(false);
+    return effect;
+}
+
+void BuildMission(zk::GameObject& canvas)
+{
+    Frame f = MakeFrame(canvas, "PopupMission", Vec2(1000, 640));
+    auto& popup = f.Root->AddComponent<PopupMission>();
+    popup.PopupBase = f.Root->GetComponent<PopupBase>();
+    popup.TxtTitle = &ui::Text(*f.Panel, "TxtTitle", kCentre, kCentre, Vec2(900, 80), Vec2(0, -240), "", 56, kAccent);
+
+    zk::GameObject& missions = ui::Rect(*f.Panel, "MissionList", kCentre, kCentre, Vec2(300, 200), Vec2(-200, -50));
+    for (int type = 0; type <= static_cast<int>(GameEnum::GameType::Bonus); ++type) {
+        const std::string name(leveldata::Name(static_cast<GameEnum::GameType>(type)));
+        popup.MissionList.push_back(&Picture(missions, "Mission_" + name, name, type, Vec2(300, 200), Vec2(0)));
+    }
+    zk::GameObject& zarvoks = ui::Rect(*f.Panel, "ZarvokList", kCentre, kCentre, Vec2(300, 200), Vec2(200, -50));
+    for (const DinoConfig& dino : DinoModels::DinoList())
+        popup.ZarvokList.push_back(
+            &Picture(zarvoks, "Zarvok_" + std::to_string(dino.Id), ZarvokName(dino.Id), dino.Id, Vec2(300, 200), Vec2(0)));
+
+    popup.TxtMission = &ui::Text(*f.Panel, "TxtMission", kCentre, kCentre, Vec2(900, 80), Vec2(0, 110), "", 44);
+    AddButton(*f.Panel, "ButtonClose", Vec2(0, 230), "OK", kGo, popup, &PopupMission::Hide);
+}
+
+void BuildWin(zk::GameObject& canvas)
+{
+    Frame f = MakeFrame(canvas, "PopupWin", Vec2(1200, 860));
+    auto& popup = f.Root->AddComponent<PopupWin>();
+    popup.PopupBase = f.Root->GetComponent<PopupBase>();
+    popup.TxtTitle = &ui::Text(*f.Panel, "TxtTitle", kCentre, kCentre, Vec2(1100, 90), Vec2(0, -350), "", 64, kAccent);
+    ui::Text(*f.Panel, "TxtMeatLabel", kCentre, kCentre, Vec2(200, 70), Vec2(-130, -250), "Meat", 44);
+    popup.TxtMeat = &ui::Text(*f.Panel, "TxtMeat", kCentre, kCentre, Vec2(300, 70), Vec2(90, -250), "0", 56, kAccent,
+                              zk::TextAlign::Left);
+    popup.EffectMeat = &MeatEffect(*f.Panel, Vec2(90, -250));
+
+    // The next zarvok to unlock by level: its picture, then its progress or its claim.
+    zk::GameObject& reward = ui::Rect(*f.Panel, "PanelZarvokReward", kCentre, kCentre, Vec2(700, 380), Vec2(0, -10));
+    for (const DinoConfig& dino : DinoModels::DinoList()) {
+        if (dino.UnLockType != GameEnum::DinoUnlockType::LevelUnlock)
+            continue;
+        zk::GameObject& card = Picture(reward, "DinoReward_" + std::to_string(dino.Id), ZarvokName(dino.Id), dino.Id,
+                                       Vec2(320, 220), Vec2(0, -70));
+        auto& picture = card.AddComponent<DinoReward>();
+        picture.Id = dino.Id;
+        popup.DinoList.push_back(&picture);
+    }
+    zk::GameObject& progress = ui::Rect(reward, "PanelProgress", kCentre, kCentre, Vec2(600, 120), Vec2(0, 120));
+    zk::Image& frame =
+        ui::Panel(progress, "BarFrame", kCentre, kCentre, Vec2(520, 34), Vec2(0, -20), Vec4(0, 0, 0, 0.6f));
+    zk::Image& bar = ui::Panel(frame.gameObject(), "BarReward", kCentre, kCentre, Vec2(512, 26), Vec2(0),
+                               Vec4(0.35f, 0.85f, 0.35f, 1));
+    bar.Fill = zk::FillMethod::Horizontal;
+    popup.BarReward = &bar;
+    popup.TxtLevelReward = &ui::Text(progress, "TxtLevelReward", kCentre, kCentre, Vec2(520, 50), Vec2(0, 30), "", 36);
+    popup.PanelProgress = &progress;
+    popup.ButtonClaim = &AddButton(reward, "ButtonClaim", Vec2(0, 120), "Claim", kGo, popup, &PopupWin::OnClickClaim)
+                             .gameObject();
+    zk::GameObject& unlocked =
+        ui::Text(reward, "Unlocked", kCentre, kCentre, Vec2(520, 70), Vec2(0, 120), "Unlocked!", 48, kAccent)
+            .gameObject();
+    unlocked.SetActive(false);
+    popup.Unlocked = &unlocked;
+    popup.PanelZarvokReward = &reward;
+    reward.SetActive(false);
+
+    // Every level-unlock zarvok owned: the equipped one, in play.
+    zk::GameObject& play = ui::Rect(*f.Panel, "PanelZarvokPlay", kCentre, kCentre, Vec2(700, 380), Vec2(0, -10));
+    for (const DinoConfig& dino : DinoModels::DinoList())
+        popup.DinoPlayList.push_back(
+            &Picture(play, "DinoPlay_" + std::to_string(dino.Id), ZarvokName(dino.Id), dino.Id, Vec2(320, 220), Vec2(0)));
+    popup.PanelZarvokPlay = &play;
+    play.SetActive(false);
+
+    popup.ButtonX3 =
+        &AddButton(*f.Panel, "ButtonX3", Vec2(-390, 320), "Meat x3", kAd, popup, &PopupWin::OnClickX3).gameObject();
+    AddButton(*f.Panel, "ButtonReplay", Vec2(-130, 320), "Upgrade", kPlain, popup, &PopupWin::OnClickReplay);
+    AddButton(*f.Panel, "ButtonMenu", Vec2(130, 320), "Menu", kPlain, popup, &PopupWin::OnClickMenu);
+    AddButton(*f.Panel, "ButtonNext", Vec2(390, 320), "Next", kGo, popup, &PopupWin::OnClickNext);
+}
+
+void BuildLose(zk::GameObject& canvas)
+{
+    Frame f = MakeFrame(canvas, "PopupLose", Vec2(1000, 640));
+    auto& popup = f.Root->AddComponent<PopupLose>();
+    popup.PopupBase = f.Root->GetComponent<PopupBase>();
+    popup.TxtTitle = &ui::Text(*f.Panel, "TxtTitle", kCentre, kCentre, Vec2(900, 90), Vec2(0, -220), "", 64,
+                               Vec4(0.95f, 0.35f, 0.3f, 1));
+    ui::Text(*f.Panel, "TxtMeatLabel", kCentre, kCentre, Vec2(200, 70), Vec2(-130, -60), "Meat", 44);
+    popup.TxtMeat = &ui::Text(*f.Panel, "TxtMeat", kCentre, kCentre, Vec2(300, 70), Vec2(90, -60), "0", 56, kAccent,
+                              zk::TextAlign::Left);
+    popup.EffectMeat = &MeatEffect(*f.Panel, Vec2(90, -60));
+    popup.ButtonX3 =
+        &AddButton(*f.Panel, "ButtonX3", Vec2(-260, 200), "Meat x3", kAd, popup, &PopupLose::OnClickX3).gameObject();
+    AddButton(*f.Panel, "ButtonReplay", Vec2(0, 200), "Replay", kGo, popup, &PopupLose::OnClickReplay);
+    AddButton(*f.Panel, "ButtonMenu", Vec2(260, 200), "Menu", kPlain, popup, &PopupLose::OnClickMenu);
+}
+
+void BuildRevive(zk::GameObject& canvas)
+{
+    Frame f = MakeFrame(canvas, "PopupRevive", Vec2(800, 600));
+    auto& popup = f.Root->AddComponent<PopupRevive>();
+    popup.PopupBase = f.Root->GetComponent<PopupBase>();
+    ui::Text(*f.Panel, "TxtTitle", kCentre, kCentre, Vec2(700, 80), Vec2(0, -220), "Revive?", 60, kAccent);
+    popup.TxtTime = &ui::Text(*f.Panel, "TxtTime", kCentre, kCentre, Vec2(300, 160), Vec2(0, -60), "10", 120);
+    AddButton(*f.Panel, "ButtonRevive", Vec2(0, 100), "Revive", kAd, popup, &PopupRevive::OnClickRevive);
+    zk::Button& decline = AddButton(*f.Panel, "NoThanks", Vec2(0, 220), "No, thanks", kPlain, popup, &PopupRevive::Hide);
+    decline.gameObject().SetActive(false);
+    popup.NoThanks = &decline.gameObject();
+}
+
+void BuildPause(zk::GameObject& canvas)
+{
+    Frame f = MakeFrame(canvas, "PopupPause", Vec2(700, 720));
+    auto& popup = f.Root->AddComponent<PopupPause>();
+    popup.PopupBase = f.Root->GetComponent<PopupBase>();
+    ui::Text(*f.Panel, "TxtTitle", kCentre, kCentre, Vec2(600, 80), Vec2(0, -280), "Paused", 60, kAccent);
+    AddButton(*f.Panel, "ButtonResume", Vec2(0, -150), "Resume", kGo, popup, &PopupPause::OnClickResume);
+    AddButton(*f.Panel, "ButtonReplay", Vec2(0, -30), "Replay", kPlain, popup, &PopupPause::OnClickReplay);
+    zk::Button& blood =
+        AddButton(*f.Panel, "ButtonBlood", Vec2(0, 90), PopupPause::BloodOffText, kPlain, popup, &PopupPause::OnClickBlood);
+    popup.TxtBlood = &Caption(blood);
+    AddButton(*f.Panel, "ButtonMenu", Vec2(0, 210), "Menu", kPlain, popup, &PopupPause::OnClickMenu);
+}
+
+} // namespace
+
+void ConnectLevelHooks()
+{
+    LevelHooks::ShowMission = [](GameEnum::GameType type, int maxValue) {
+        if (PopupMission::Exists())
+            PopupMission::Instance().Show(type, maxValue);
+    };
+    LevelHooks::ShowWin = [] {
+        if (PopupWin::Exists())
+            PopupWin::Instance().Show();
+    };
+    LevelHooks::ShowPause = [] {
+        if (PopupPause::Exists())
+            PopupPause::Instance().Show();
+    };
+    LevelHooks::PlayLevelFunnel = GameAnalytic::PlayLevelFunnel;
+    LevelHooks::PlayLevel = GameAnalytic::PlayLevel;
+}
+
+zk::GameObject& BuildResultScreens(zk::Scene& scene)
+{
+    zk::GameObject& canvas = ui::Canvas(scene, PopupCanvasName, PopupCanvasSortOrder);
+    BuildMission(canvas);
+    BuildWin(canvas);
+    BuildLose(canvas);
+    BuildRevive(canvas);
+    BuildPause(canvas);
+    ConnectLevelHooks();
+    return canvas;
+}
+
+} // namespace zarvok

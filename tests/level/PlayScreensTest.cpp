@@ -1,0 +1,212 @@
+#include "level/ScreensFixture.h"
+
+#include "app/AdsRewardID.h"
+#include "data/SettingSave.h"
+
+namespace zarvok::test {
+namespace {
+
+using GameType = GameEnum::GameType;
+
+class PlayScreensTest : public ScreensFixture {};
+
+TEST_F(PlayScreensTest, TheMissionScreenStatesTheObjectiveInSlowMotion)
+{
+    struct Case {
+        GameType Type;
+        int32_t MaxValue;
+        const char* Text; // empty: no mission screen
+    };
+    const Case cases[] = {
+        {GameType::KillCitizen, 20, "Kill 20 Citizen."},
+        {GameType::KillRival, 2, "Kill 2 Rival."},
+        {GameType::LevelUp, 5, "将怪物升级到等级 5"},
+        {GameType::DestroyBuilding, 4, "Destroy 4 Building"},
+        {GameType::FleeBomb, 6, "Run away from 6 rocket"},
+        {GameType::Bonus, 60, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        level.Type = c.Type;
+        level.MaxValue = c.MaxValue;
+        GameSave::SetCurrentLevel(2);
+        LoadGame();
+        PopupMission& mission = PopupMission::Instance();
+        if (std::string(c.Text).empty()) {
+            EXPECT_FALSE(mission.IsShown()) << "a bonus level shows no mission screen";
+            EXPECT_FLOAT_EQ(zk::Time::TimeScale(), 1.0f);
+            continue;
+        }
+        ASSERT_TRUE(mission.IsShown());
+        EXPECT_FLOAT_EQ(zk::Time::TimeScale(), PopupMission::SlowTimeScale);
+        EXPECT_FALSE(HudShown());
+        EXPECT_EQ(Text("PopupMission/PanelMain/TxtTitle"), "关卡 2 任务");
+        EXPECT_EQ(Text("PopupMission/PanelMain/TxtMission"), c.Text);
+        for (size_t t = 0; t < mission.MissionList.size(); ++t)
+            EXPECT_EQ(mission.MissionList[t]->ActiveSelf(), t == static_cast<size_t>(c.Type)) << "picture " << t;
+        for (size_t id = 0; id < mission.ZarvokList.size(); ++id)
+            EXPECT_EQ(mission.ZarvokList[id]->ActiveSelf(), c.Type == GameType::LevelUp && id == 0) << "zarvok " << id;
+        engine.RunFor(0.3);
+        EXPECT_EQ(mission.PopupBase->PanelMain->transform().LocalScale(), Vec3(1.0f)) << "fully in view at 0.05";
+
+        ASSERT_TRUE(Click("PopupMission/PanelMain/ButtonClose"));
+        EXPECT_FALSE(mission.IsShown());
+        EXPECT_FALSE(Shown("PopupMission/PanelMain"));
+        EXPECT_FLOAT_EQ(zk::Time::TimeScale(), 1.0f);
+        EXPECT_TRUE(HudShown());
+    }
+}
+
+TEST_F(PlayScreensTest, TheReviveOfferCountsDownAndThenLoses)
+{
+    Play(1);
+    gm().Dino->Death();
+    PopupRevive& revive = PopupRevive::Instance();
+    ASSERT_TRUE(revive.IsShown());
+    EXPECT_FALSE(HudShown());
+    EXPECT_EQ(bombPauses, (std::vector<bool>{true}));
+    EXPECT_FLOAT_EQ(zk::Time::TimeScale(), 1.0f) << "the city goes on moving";
+    EXPECT_EQ(Text("PopupRevive/PanelMain/TxtTime"), "10");
+    EXPECT_FALSE(Shown("PopupRevive/PanelMain/NoThanks"));
+    engine.RunFor(0.5);
+    for (int second = 1; second < PopupRevive::Seconds; ++second) {
+        engine.RunFor(1.0);
+        EXPECT_EQ(Text("PopupRevive/PanelMain/TxtTime"), std::to_string(10 - second));
+        EXPECT_EQ(Shown("PopupRevive/PanelMain/NoThanks"), second >= 2) << "the decline button from 8 on";
+        EXPECT_FALSE(gm().IsEndGame);
+    }
+    engine.RunFor(1.0);
+    EXPECT_FALSE(revive.IsShown());
+    EXPECT_FALSE(Shown("PopupRevive/PanelMain"));
+    EXPECT_TRUE(gm().IsEndGame);
+    EXPECT_FALSE(PopupLose::Instance().IsShown());
+    engine.RunFor(GameManager::LoseDelay);
+    EXPECT_TRUE(PopupLose::Instance().IsShown());
+    EXPECT_TRUE(Mine().IsDeath);
+}
+
+TEST_F(PlayScreensTest, DecliningTheReviveLosesAtOnce)
+{
+    Play(1);
+    gm().Dino->Death();
+    engine.RunFor(2.5);
+    ASSERT_TRUE(Click("PopupRevive/PanelMain/NoThanks"));
+    EXPECT_FALSE(PopupRevive::Instance().IsShown());
+    EXPECT_TRUE(gm().IsEndGame);
+    engine.RunFor(GameManager::LoseDelay + 0.1);
+    EXPECT_TRUE(PopupLose::Instance().IsShown());
+    EXPECT_EQ(PopupRevive::Instance().TimeLeft(), 8) << "the countdown stopped";
+}
+
+// By a rewarded video, or by an interstitial standing in when no video is ready.
+TEST_F(PlayScreensTest, ReviveThroughTheAdBringsTheZarvokBackAndTheBombs)
+{
+    for (zk::AdFill rewarded : {zk::AdFill::Ready, zk::AdFill::None}) {
+        SCOPED_TRACE(rewarded == zk::AdFill::Ready ? "rewarded video" : "interstitial");
+        InstallAds(zk::AdFill::Ready, RewardedSeconds);
+        ads->SetRewardedFill(rewarded);
+        bombPauses.clear();
+        adsShown.clear();
+        Play(1);
+        gm().Dino->Death();
+        ASSERT_TRUE(Click("PopupRevive/PanelMain/ButtonRevive"));
+        EXPECT_EQ(adsShown, (std::vector<std::string>{rewarded == zk::AdFill::Ready ? "r" : "i"}));
+        EXPECT_TRUE(Mine().IsDeath) << "nothing before the ad is over";
+        engine.RunFor(RewardedSeconds + 0.1);
+        EXPECT_FALSE(Mine().IsDeath);
+        EXPECT_TRUE(gm().Dino->IsImmortal());
+        EXPECT_FALSE(PopupRevive::Instance().IsShown());
+        EXPECT_FALSE(Shown("PopupRevive/PanelMain"));
+        EXPECT_TRUE(HudShown());
+        EXPECT_EQ(bombPauses, (std::vector<bool>{true, false}));
+        engine.RunFor(PopupRevive::Seconds + 1.0);
+        EXPECT_FALSE(gm().IsEndGame) << "the countdown stopped";
+        EXPECT_FALSE(PopupLose::Instance().IsShown());
+    }
+}
+
+TEST_F(PlayScreensTest, OtherRewardIdsLeaveTheReviveOfferRunning)
+{
+    InstallAds(zk::AdFill::None, RewardedSeconds);
+    Play(1);
+    gm().Dino->Death();
+    ASSERT_TRUE(Click("PopupRevive/PanelMain/ButtonRevive"));
+    AdsManager& manager = AdsManager::Instance();
+    ASSERT_TRUE(manager.RewardCallback);
+    for (int32_t id : {0, AdsRewardID::BuyDino, AdsRewardID::UpgradeDino, AdsRewardID::WinX3, AdsRewardID::LoseX3})
+        manager.RewardCallback(id);
+    EXPECT_TRUE(Mine().IsDeath);
+    EXPECT_TRUE(PopupRevive::Instance().IsShown());
+    EXPECT_EQ(bombPauses, (std::vector<bool>{true}));
+    engine.RunFor(PopupRevive::Seconds + 0.5);
+    EXPECT_TRUE(gm().IsEndGame) << "the countdown kept running";
+}
+
+// The countdown runs on while the video plays; a reward after it has run
+// out comes too late to undo the loss.
+TEST_F(PlayScreensTest, ARevivingRewardAfterTheOfferClosedDoesNothing)
+{
+    InstallAds(zk::AdFill::Ready, PopupRevive::Seconds + 2.0);
+    Play(1);
+    gm().Dino->Death();
+    ASSERT_TRUE(Click("PopupRevive/PanelMain/ButtonRevive"));
+    engine.RunFor(PopupRevive::Seconds + 0.5);
+    ASSERT_TRUE(gm().IsEndGame);
+    engine.RunFor(2.0);
+    EXPECT_TRUE(PopupLose::Instance().IsShown());
+    EXPECT_TRUE(Mine().IsDeath);
+    EXPECT_FALSE(HudShown());
+    EXPECT_EQ(bombPauses, (std::vector<bool>{true}));
+}
+
+TEST_F(PlayScreensTest, PauseStopsTheClockAndSwitchesTheBlood)
+{
+    Play(1);
+    UiManager::Instance().OnClickPause();
+    PopupPause& pause = PopupPause::Instance();
+    ASSERT_TRUE(pause.IsShown());
+    EXPECT_FLOAT_EQ(zk::Time::TimeScale(), 0.0f);
+    EXPECT_FALSE(HudShown());
+    engine.RunFor(0.3);
+    EXPECT_EQ(pause.PopupBase->PanelMain->transform().LocalScale(), Vec3(1.0f)) << "fully in view at 0";
+    EXPECT_EQ(Text("PopupPause/PanelMain/ButtonBlood"), "Blood : Off") << "off until switched on";
+    ASSERT_TRUE(Click("PopupPause/PanelMain/ButtonBlood"));
+    EXPECT_TRUE(SettingSave::IsBloodOn());
+    EXPECT_EQ(Text("PopupPause/PanelMain/ButtonBlood"), "Blood : On");
+    ASSERT_TRUE(Click("PopupPause/PanelMain/ButtonBlood"));
+    EXPECT_FALSE(SettingSave::IsBloodOn());
+    EXPECT_EQ(Text("PopupPause/PanelMain/ButtonBlood"), "Blood : Off");
+
+    SettingSave::BloodOn();
+    UiManager::Instance().OnClickPause();
+    EXPECT_EQ(Text("PopupPause/PanelMain/ButtonBlood"), "Blood : On") << "read again on each opening";
+
+    ASSERT_TRUE(Click("PopupPause/PanelMain/ButtonResume"));
+    EXPECT_FALSE(pause.IsShown());
+    EXPECT_FALSE(Shown("PopupPause/PanelMain"));
+    EXPECT_FLOAT_EQ(zk::Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(HudShown());
+}
+
+TEST_F(PlayScreensTest, LeavingFromThePauseRestoresTheClockAndStopsTheCitizens)
+{
+    struct Case {
+        const char* Button;
+        const char* Scene;
+    };
+    for (const Case& c : {Case{"ButtonReplay", Constants::LoadingScene}, Case{"ButtonMenu", Constants::MenuScene}}) {
+        SCOPED_TRACE(c.Button);
+        Play(1);
+        ASSERT_GT(EnemyScheduler::Current().Count(), 0u) << "the citizens are running";
+        UiManager::Instance().OnClickPause();
+        ASSERT_TRUE(Click(std::string("PopupPause/PanelMain/") + c.Button));
+        EXPECT_FLOAT_EQ(zk::Time::TimeScale(), 1.0f);
+        EXPECT_EQ(EnemyScheduler::Current().Count(), 0u);
+        engine.Tick();
+        EXPECT_EQ(zk::SceneManager::ActiveName(), c.Scene);
+        EXPECT_EQ(GameSave::GetCurrentLevel(), 1);
+    }
+}
+
+} // namespace
+} // namespace zarvok::test
