@@ -12,8 +12,10 @@
 //   --max-seconds 120 --data-dir /tmp/zarvok-bench
 
 #include "app/AutoPilot.h"
+#include "app/ScreenPilot.h"
 #include "app/CommandLine.h"
 #include "app/RunSetup.h"
+#include "level/Constants.h"
 #include "level/GameSave.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -29,7 +31,8 @@ constexpr int Level = 33;
 
 __attribute__((noinline)) void LoadLevel()
 {
-    zk::SceneManager::LoadSceneNow(RegisterScenes());
+    RegisterScenes();
+    zk::SceneManager::LoadSceneNow(Constants::GameScene);
 }
 
 void Prepare()
@@ -38,7 +41,9 @@ void Prepare()
     PrepareRunProgress(CommandLine{});
     GameSave::GameMode = GameEnum::GameMode::Campaign;
     GameSave::SetCurrentLevel(Level);
-    zk::SceneManager::Persistent().CreateObject("Run").AddComponent<AutoPilot>();
+    zk::GameObject& run = zk::SceneManager::Persistent().CreateObject("Run");
+    run.AddComponent<AutoPilot>();
+    run.AddComponent<ScreenPilot>(); // closes the mission screen as a player would
 }
 
 void BM_LevelTick(benchmark::State& state)

@@ -122,6 +122,17 @@ void AutoPilot::Update()
         zk::Input::SetVirtualStick(_stick);
         return;
     }
+    // A new level (next or replay): forget the last one's city and target.
+    if (_dino.Get() != dino) {
+        _dino = dino;
+        _collected = false;
+        _buildings.clear();
+        _hasTarget = false;
+        _ramming = false;
+        _cornerCount = 0;
+        _stillFor = _detourFor = 0.0f;
+        _lastPosition = dino->transform().Position();
+    }
     const float dt = zk::Time::DeltaTime();
     const zk::Vec3 pos = dino->transform().Position();
 

@@ -12,6 +12,7 @@
 namespace zarvok {
 
 class Building;
+class DinoController;
 
 class AutoPilot : public zk::Component {
 public:
@@ -36,6 +37,7 @@ private:
     // or the target itself when it is close or off the walkable area.
     zk::Vec3 Waypoint(zk::Vec3 from) const;
 
+    zk::Ref<DinoController> _dino; // the zarvok of the level being played
     std::vector<zk::Ref<Building>> _buildings;
     static constexpr int MaxCorners = 16;
     zk::Vec3 _corners[MaxCorners];

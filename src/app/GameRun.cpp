@@ -1,12 +1,15 @@
 #include "app/GameRun.h"
 
 #include "app/AutoPilot.h"
-#include "app/AutoPilotScreens.h"
 #include "app/LevelRun.h"
 #include "app/RunReport.h"
 #include "app/RunSetup.h"
+#include "app/ScreenPilot.h"
 #include "common/ContentFolders.h"
 #include "data/GameModels.h"
+#include "data/JsonUtils.h"
+#include "data/TavConfigJson.h"
+#include "data/SettingKeys.h"
 #include "level/Constants.h"
 #include "level/GameSave.h"
 #include "platform/app/App.h"
@@ -17,10 +20,10 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/StateHash.h"
 #include "platform/core/Time.h"
+#include "platform/services/AdOverlay.h"
 #include "platform/services/LocalAdService.h"
 #include "platform/services/Services.h"
 #include "platform/store/DataDirectory.h"
-#include "platform/services/Services.h"
 #include "platform/store/Settings.h"
 #include "scenes/SceneRegistry.h"
 
@@ -50,6 +53,18 @@ zk::AppOptions ToAppOptions(const CommandLine& o, const std::string& dataDir)
 }
 
 int64_t Meat() { return GameModels::GetGameData().Meat; }
+
+// The balance as the store holds it (what the next start will load); the
+// live record's when nothing is stored.
+int64_t StoredMeat()
+{
+    const std::string text = zk::Settings::GetString(SettingKeys::TavConfig);
+    if (text.empty())
+        return Meat();
+    zk::json::ReadReport unused;
+    TavConfig stored = JsonUtils::ParserDataFromJsonString<TavConfig>(text, unused);
+    return stored.GameData ? stored.GameData->Meat : Meat();
+}
 
 } // namespace
 
@@ -93,27 +108,38 @@ int RunGame(const CommandLine& options)
         if (options.Scene) {
             first = *options.Scene;
             report.Mode = "scene";
-        } else {
+        } else if (options.Level || options.Headless || options.Autoplay) {
             // A campaign level: the one asked for, else the one the player has reached.
             const int level = options.Level.value_or(
                 std::clamp(GameModels::GetGameData().MaxLevel, 1, static_cast<int>(Constants::MaxLevel)));
             GameSave::GameMode = GameEnum::GameMode::Campaign;
             GameSave::SetCurrentLevel(level);
             report.Level = level;
+            first = first.empty() ? first : std::string(Constants::GameScene);
         }
+        // Otherwise a player at the window starts where the app starts: the
+        // splash, then the menu.
         if (first.empty()) {
             zk::Log::Error("zarvok: no scene to start");
             started = false;
             zk::Engine::RequestQuit();
             return;
         }
+        // House ads on screen, over every scene.
+        zk::AdOverlay::Install(zk::SceneManager::Persistent());
         // The run's watchers live across scene loads.
         zk::GameObject& keeper = zk::SceneManager::Persistent().CreateObject("Run");
         run = &keeper.AddComponent<LevelRun>();
+        run->LevelsWanted = options.Levels;
+        // A player at the window carries on from the result screens.
+        run->EndOnResult = options.Headless || options.Autoplay;
+        run->WaitForPilot = options.Autoplay;
         run->OnFinished.AddListener(*run, [] { zk::Engine::RequestQuit(); });
         if (options.Autoplay) {
             keeper.AddComponent<AutoPilot>();
-            keeper.AddComponent<AutoPilotScreens>();
+            auto& pilot = keeper.AddComponent<ScreenPilot>();
+            pilot.Run = run;
+            pilot.TakeAds = options.Ads && *options.Ads == "ready";
         }
         if (!zk::SceneManager::LoadSceneNow(first)) {
             started = false;
@@ -129,7 +155,7 @@ int RunGame(const CommandLine& options)
     report.StateHash = zk::HashSceneState(zk::SceneManager::Active());
     if (LevelRun* r = run.Get())
         r->Fill(report);
-    report.MeatAfter = Meat();
+    report.MeatAfter = StoredMeat();
     if (options.Report)
         report.Write(*options.Report);
     zk::Log::Info("zarvok: stopped after " + std::to_string(report.Ticks) + " ticks");

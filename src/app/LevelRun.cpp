@@ -1,73 +1,103 @@
 #include "app/LevelRun.h"
 
 #include "level/GameManager.h"
+#include "level/GameSave.h"
+#include "level/PopupLose.h"
+#include "level/PopupWin.h"
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
 #include "zarvok/DinoController.h"
 #include "zarvok/DinoProfile.h"
 
 namespace zarvok {
 
-void LevelRun::Attach()
+void LevelRun::Attach(GameManager& manager)
 {
-    if (!GameManager::Exists())
-        return;
-    GameManager& manager = GameManager::Instance();
     DinoController* dino = manager.Dino.Get();
     DinoProfile* profile = dino ? dino->DinoProfile.Get() : nullptr;
     if (!profile)
-        return;
-    _attached = true;
-    profile->OnDestroyBuildingCallback.AddListener(*this, [this](bool mine, GameEnum::BuildingType) {
+        return; // the level is not set up yet
+    _manager = &manager;
+    _openResult.clear();
+    _pilotDone = false;
+    LevelResult& result = _levels.emplace_back();
+    result.Level = GameSave::GetCurrentLevel();
+    const size_t index = _levels.size() - 1;
+    profile->OnDestroyBuildingCallback.AddListener(*this, [this, index](bool mine, GameEnum::BuildingType) {
         if (mine)
-            ++_buildings;
+            ++_levels[index].BuildingsDestroyed;
     });
-    profile->OnDestroyVehicleCallback.AddListener(*this, [this](bool mine) {
+    profile->OnDestroyVehicleCallback.AddListener(*this, [this, index](bool mine) {
         if (mine)
-            ++_vehicles;
+            ++_levels[index].VehiclesDestroyed;
     });
-    profile->OnKillRivalCallback.AddListener(*this, [this](bool mine) {
+    profile->OnKillRivalCallback.AddListener(*this, [this, index](bool mine) {
         if (mine)
-            ++_rivals;
+            ++_levels[index].RivalsKilled;
     });
-    manager.OnLevelEndCallback.AddListener(*this, [this](LevelOutcome outcome) {
-        if (_outcome)
+    manager.OnLevelEndCallback.AddListener(*this, [this, index](LevelOutcome outcome) {
+        LevelResult& r = _levels[index];
+        if (r.Outcome != "timeout")
             return;
-        _outcome = outcome == LevelOutcome::Win || outcome == LevelOutcome::WinIO ? "win" : "lose";
-        zk::Log::Info(std::string("run: the level ended: ") + *_outcome);
+        r.Outcome = outcome == LevelOutcome::Win || outcome == LevelOutcome::WinIO ? "win" : "lose";
+        zk::Log::Info("run: level " + std::to_string(r.Level) + " ended: " + r.Outcome);
     });
+}
+
+std::string LevelRun::ResultOnScreen()
+{
+    if (PopupWin::Exists() && PopupWin::Instance().IsShown())
+        return "PopupWin";
+    if (PopupLose::Exists() && PopupLose::Instance().IsShown())
+        return "PopupLose";
+    return {};
+}
+
+void LevelRun::Track()
+{
+    GameManager& manager = *_manager.Get();
+    if (DinoController* dino = manager.Dino.Get())
+        if (DinoProfile* p = dino->DinoProfile.Get()) {
+            LevelResult& r = _levels.back();
+            r.ZarvokLevel = p->CurrentLevel;
+            r.TotalEnemy = p->TotalEnemy;
+        }
+    std::string open = ResultOnScreen();
+    if (!open.empty() && _openResult.empty()) {
+        ++_resultsShown;
+        zk::Log::Info("run: " + open + " is open");
+    }
+    _openResult = std::move(open);
 }
 
 void LevelRun::Update()
 {
-    if (!_attached) {
-        Attach();
+    if (GameManager::Exists() && _manager.Get() != &GameManager::Instance())
+        Attach(GameManager::Instance());
+    if (!_manager)
         return;
-    }
-    if (GameManager::Exists())
-        if (DinoController* dino = GameManager::Instance().Dino.Get())
-            if (DinoProfile* p = dino->DinoProfile.Get()) {
-                _zarvokLevel = p->CurrentLevel;
-                _totalEnemy = p->TotalEnemy;
-            }
-    // Counted in real seconds: the end screens slow or stop the game's clock.
-    if (_outcome && !_finished) {
-        _settle += zk::Time::UnscaledDeltaTime();
-        if (_settle >= SettleSeconds) {
-            _finished = true;
-            OnFinished.Invoke();
-        }
-    }
+    Track();
+    if (_finished || !EndOnResult || _openResult.empty() || WantsAnotherLevel())
+        return;
+    if (WaitForPilot && !_pilotDone)
+        return;
+    _finished = true;
+    OnFinished.Invoke();
 }
 
 void LevelRun::Fill(RunReport& report) const
 {
-    report.Outcome = _outcome.value_or("timeout");
-    report.ZarvokLevel = _zarvokLevel;
-    report.TotalEnemy = _totalEnemy;
-    report.BuildingsDestroyed = _buildings;
-    report.VehiclesDestroyed = _vehicles;
-    report.RivalsKilled = _rivals;
+    report.Levels = _levels;
+    report.Popup = _openResult;
+    if (_levels.empty())
+        return;
+    const LevelResult& last = _levels.back();
+    report.Level = last.Level;
+    report.Outcome = last.Outcome;
+    report.ZarvokLevel = last.ZarvokLevel;
+    report.TotalEnemy = last.TotalEnemy;
+    report.BuildingsDestroyed = last.BuildingsDestroyed;
+    report.VehiclesDestroyed = last.VehiclesDestroyed;
+    report.RivalsKilled = last.RivalsKilled;
 }
 
 } // namespace zarvok

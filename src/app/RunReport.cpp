@@ -28,6 +28,20 @@ std::string RunReport::ToJson() const
     char hash[17];
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(StateHash));
     j["stateHash"] = hash;
+    if (Popup.empty())
+        j["popup"] = nullptr;
+    else
+        j["popup"] = Popup;
+    nlohmann::ordered_json levels = nlohmann::ordered_json::array();
+    for (const LevelResult& l : Levels)
+        levels.push_back({{"level", l.Level},
+                          {"outcome", l.Outcome},
+                          {"zarvokLevel", l.ZarvokLevel},
+                          {"totalEnemy", l.TotalEnemy},
+                          {"buildingsDestroyed", l.BuildingsDestroyed},
+                          {"vehiclesDestroyed", l.VehiclesDestroyed},
+                          {"rivalsKilled", l.RivalsKilled}});
+    j["levels"] = std::move(levels);
     return j.dump();
 }
 

@@ -6,8 +6,22 @@
 #include <cstdint>
 #include <string>
 
+#include <vector>
+
 namespace zarvok {
 
+// One level of a run, as the run saw it.
+struct LevelResult {
+    int Level = 0;
+    std::string Outcome = "timeout"; // win | lose | timeout
+    int ZarvokLevel = 0;
+    int TotalEnemy = 0;
+    int BuildingsDestroyed = 0;
+    int VehiclesDestroyed = 0;
+    int RivalsKilled = 0;
+};
+
+// The top-level fields describe the last level played; Levels lists them all.
 struct RunReport {
     std::string Mode = "campaign"; // campaign | arena | scene
     int Level = 0;
@@ -23,6 +37,9 @@ struct RunReport {
     uint64_t Ticks = 0;
     double WallSeconds = 0.0;
     uint64_t StateHash = 0;
+    // The result screen open when the run ended ("PopupWin", "PopupLose"); empty for none.
+    std::string Popup;
+    std::vector<LevelResult> Levels;
 
     std::string ToJson() const;
     // "-" writes to standard output. False (logged) when the file cannot be written.

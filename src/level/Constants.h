@@ -15,6 +15,7 @@ struct Constants {
     // The second arena map opens once the reached level is above this.
     static constexpr int MultiPlayerMap2 = 25;
 
+    static constexpr const char* SplashScene = "SplashScene";
     static constexpr const char* MenuScene = "MenuScene";
     static constexpr const char* LoadingScene = "LoadingScene";
     static constexpr const char* GameScene = "GameScene";

@@ -5,6 +5,9 @@
 #include "level/LevelKinds.h"
 #include "platform/core/Log.h"
 #include "scenes/GalleryScene.h"
+#include "scenes/flow/LoadingSceneBuilder.h"
+#include "scenes/flow/MenuSceneBuilder.h"
+#include "scenes/flow/SplashSceneBuilder.h"
 #include "scenes/game/GameScene.h"
 
 #include <optional>
@@ -23,9 +26,10 @@ std::string RegisterScenes()
         return {};
     for (const std::string& e : RegisterGameScene(*kinds))
         zk::Log::Error("content: " + e);
-    // The splash, menu and loading scenes come with the app flow; until then a
-    // run starts in the level.
-    return Constants::GameScene;
+    RegisterSplashScene();
+    RegisterMenuScene();
+    RegisterLoadingScene();
+    return Constants::SplashScene;
 }
 
 } // namespace zarvok

@@ -2,6 +2,8 @@
 // as the command line.
 
 #include "app/GameRun.h"
+#include "data/JsonUtils.h"
+#include "data/TavConfigJson.h"
 #include "platform/store/Settings.h"
 #include "support/ScratchDir.h"
 
@@ -28,6 +30,22 @@ nlohmann::json Play(std::vector<std::string> args, const zktest::ScratchDir& dir
     return nlohmann::json::parse(text.str(), nullptr, false);
 }
 
+// The save record as the store holds it after the run.
+GameData StoredGameData(const zktest::ScratchDir& dir)
+{
+    EXPECT_TRUE(zk::Settings::Open(dir.Path()));
+    TavConfig stored = JsonUtils::ParserDataFromJsonString<TavConfig>(zk::Settings::GetString("tavConfig"));
+    zk::Settings::Close();
+    return stored.GameData.value_or(GameData{});
+}
+
+// What the win screen pays for a level without the tripling ad: the prey
+// eaten and level x 100 + 400.
+int64_t WinPay(const nlohmann::json& level)
+{
+    return level["totalEnemy"].get<int64_t>() + level["level"].get<int64_t>() * 100 + 400;
+}
+
 struct LevelCase {
     int Level;
     const char* Kind;
@@ -43,6 +61,9 @@ TEST_P(AutoplayLevels, BuiltInPlayerWins)
     EXPECT_EQ(r["outcome"], "win") << GetParam().Kind << ": " << r.dump();
     EXPECT_EQ(r["level"], GetParam().Level);
     EXPECT_GT(r["ticks"].get<int>(), 0);
+    // The run stops on the win screen, which has paid the level's meat.
+    EXPECT_EQ(r["popup"], "PopupWin");
+    EXPECT_EQ(r["meatAfter"].get<int64_t>() - r["meatBefore"].get<int64_t>(), WinPay(r));
 }
 
 // One level of each kind whose attackers exist so far.
@@ -65,10 +86,42 @@ TEST(LevelRunTest, SameSeedSameRunAndTheReportNamesIt)
     EXPECT_NE(first["stateHash"], other["stateHash"]) << "the seed reaches the game";
     for (const char* key : {"mode", "level", "outcome", "zarvokLevel", "totalEnemy", "buildingsDestroyed",
                             "vehiclesDestroyed", "rivalsKilled", "meatBefore", "meatAfter", "simSeconds", "ticks",
-                            "wallSeconds", "stateHash"})
+                            "wallSeconds", "stateHash", "popup", "levels"})
         EXPECT_TRUE(first.contains(key)) << key;
     EXPECT_EQ(first["outcome"], "timeout");
+    EXPECT_TRUE(first["popup"].is_null()) << "no result screen opened";
     EXPECT_NEAR(first["simSeconds"].get<double>(), 20.0, 0.05);
+}
+
+TEST(LevelRunTest, NextButtonLeadsIntoTheFollowingLevelWithTheMeatKept)
+{
+    zktest::ScratchDir dir;
+    nlohmann::json r = Play({"--level", "1", "--levels", "2", "--max-seconds", "800"}, dir);
+    ASSERT_TRUE(r.is_object()) << "no report";
+    ASSERT_EQ(r["levels"].size(), 2u) << r.dump();
+    const nlohmann::json& first = r["levels"][0];
+    const nlohmann::json& second = r["levels"][1];
+    EXPECT_EQ(first["level"], 1);
+    EXPECT_EQ(first["outcome"], "win");
+    EXPECT_EQ(second["level"], 2) << "the win screen's next button plays level 2";
+    EXPECT_EQ(second["outcome"], "win") << r.dump();
+    EXPECT_EQ(r["popup"], "PopupWin");
+    EXPECT_EQ(r["meatAfter"].get<int64_t>() - r["meatBefore"].get<int64_t>(), WinPay(first) + WinPay(second));
+
+    const GameData stored = StoredGameData(dir);
+    EXPECT_EQ(stored.Meat, r["meatAfter"].get<int64_t>()) << "the report's balance is the stored one";
+    EXPECT_EQ(stored.MaxLevel, 3);
+}
+
+TEST(LevelRunTest, WithAdsFillingTheBotTakesTheTriplingAd)
+{
+    zktest::ScratchDir dir;
+    nlohmann::json r = Play({"--level", "1", "--ads", "ready", "--max-seconds", "400"}, dir);
+    ASSERT_TRUE(r.is_object()) << "no report";
+    EXPECT_EQ(r["outcome"], "win");
+    EXPECT_EQ(r["popup"], "PopupWin");
+    EXPECT_EQ(r["meatAfter"].get<int64_t>() - r["meatBefore"].get<int64_t>(), 3 * WinPay(r));
+    EXPECT_EQ(StoredGameData(dir).Meat, r["meatAfter"].get<int64_t>());
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 // frames grow to the crowd's working size. Nothing allocates every tick.
 
 #include "app/AutoPilot.h"
+#include "app/ScreenPilot.h"
 #include "app/CommandLine.h"
 #include "app/RunSetup.h"
+#include "level/Constants.h"
 #include "level/GameSave.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -26,8 +28,11 @@ TEST(LevelAllocationTest, SteadyPlayOfACampaignLevelDoesNotAllocate)
     PrepareRunProgress(CommandLine{});
     GameSave::GameMode = GameEnum::GameMode::Campaign;
     GameSave::SetCurrentLevel(33);
-    zk::SceneManager::Persistent().CreateObject("Run").AddComponent<AutoPilot>();
-    ASSERT_TRUE(zk::SceneManager::LoadSceneNow(RegisterScenes()));
+    zk::GameObject& run = zk::SceneManager::Persistent().CreateObject("Run");
+    run.AddComponent<AutoPilot>();
+    run.AddComponent<ScreenPilot>(); // closes the mission screen as a player would
+    RegisterScenes();
+    ASSERT_TRUE(zk::SceneManager::LoadSceneNow(Constants::GameScene));
     engine.Ticks(1200);
     const uint64_t before = zk::testing::AllocationCount();
     engine.Ticks(600);

@@ -21,6 +21,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/VirtualJoystick.h"
+#include "scenes/SceneCommon.h"
 #include "scenes/UiBuild.h"
 #include "scenes/game/GameLayers.h"
 #include "scenes/game/GameTemplates.h"
@@ -40,13 +41,6 @@ using zk::Vec4;
 
 const GameTemplates* g_templates = nullptr;
 
-const char* const kMusics[] = {"mfx_menu", "mfx_crowd_chaos", "mfx_bonus"};
-const char* const kSounds[] = {"sfx_click",       "sfx_dinosaur",     "sfx_eat",           "sfx_bomb",
-                               "sfx_destruction", "sfx_level_up",     "sfx_footstep",      "sfx_popup",
-                               "sfx_buy_upgrade", "sfx_spaceship_fly", "sfx_deploy",       "sfx_bomb_drop",
-                               "sfx_bomb_explosion", "sfx_win",        "sfx_claim",         "sfx_dino_death",
-                               "sfx_lose"};
-
 const Vec4 kPanel(0.05f, 0.07f, 0.12f, 0.72f);
 const Vec4 kAccent(1.0f, 0.78f, 0.2f, 1.0f);
 
@@ -64,19 +58,6 @@ void BuildPools(zk::Scene& scene)
     auto& pools = scene.CreateObject("Pools").AddComponent<zk::ObjectPool>("Pools");
     for (auto& [t, ahead] : g_templates->Pooled)
         pools.Hold(*t, ahead);
-    auto& sounds = scene.CreateObject("Pool_Sound").AddComponent<zk::ObjectPool>("Pool_Sound");
-    sounds.Hold(*g_templates->SoundPlayer, 8);
-}
-
-void BuildSound(zk::Scene& scene)
-{
-    auto& manager = scene.CreateObject("SoundManager").AddComponent<SoundManager>();
-    for (const char* name : kMusics)
-        if (auto clip = zk::AudioClips::Get(name))
-            manager.musics.push_back(clip);
-    for (const char* name : kSounds)
-        if (auto clip = zk::AudioClips::Get(name))
-            manager.sounds.push_back(clip);
 }
 
 // The objective panel: five counters (one per kind of objective) and the bonus timer.
@@ -227,8 +208,10 @@ void BuildGameScene(zk::Scene& scene)
 {
     BuildWorld(scene);
     BuildPools(scene);
-    BuildSound(scene);
+    BuildSoundManager(scene);
+    BuildServiceObjects(scene);
     BuildHud(scene);
+    BuildFadeOut(ui::Canvas(scene, "FadeCanvas", 40));
 
     auto& room = scene.CreateObject("RoomManager").AddComponent<RoomManager>();
     room.MaxPlayer = CurrentLevelParticipants();

@@ -1,0 +1,58 @@
+#include "app/PopupDeployMode.h"
+
+#include "app/DeployCircleUI.h"
+#include "common/sound/SoundUtils.h"
+#include "data/GameModels.h"
+#include "level/Constants.h"
+#include "level/GameSave.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Label.h"
+
+#include <algorithm>
+#include <string>
+
+namespace zarvok {
+
+void PopupDeployMode::Show()
+{
+    if (::zarvok::PopupBase* popup = PopupBase.Get())
+        popup->Show();
+    SoundUtils::PopupShow();
+    const int maxLevel = GameModels::GetGameData().MaxLevel;
+    if (zk::Label* level = TxtCampaignLevel.Get())
+        level->SetText("当前关卡: " + std::to_string(maxLevel));
+    const bool locked = maxLevel <= Constants::MultiPlayerRequire;
+    if (zk::Label* lock = TxtMultiPlayerLock.Get()) {
+        lock->gameObject().SetActive(locked);
+        if (locked)
+            lock->SetText("Require level " + std::to_string(Constants::MultiPlayerRequire));
+    }
+    if (zk::GameObject* mask = MultiPlayerMask.Get())
+        mask->SetActive(locked);
+}
+
+void PopupDeployMode::Hide()
+{
+    if (::zarvok::PopupBase* popup = PopupBase.Get())
+        popup->Hide();
+}
+
+void PopupDeployMode::OnClickCampaign()
+{
+    Hide();
+    GameSave::GameMode = GameEnum::GameMode::Campaign;
+    GameSave::SetCurrentLevel(std::clamp(GameModels::GetGameData().MaxLevel, 1, static_cast<int>(Constants::MaxLevel)));
+    DeployCircleUI::Instance().Show();
+}
+
+void PopupDeployMode::OnClickMultiPlayer()
+{
+    if (GameModels::GetGameData().MaxLevel <= Constants::MultiPlayerRequire)
+        return;
+    if (ShowArenaSetup)
+        ShowArenaSetup();
+    else
+        zk::Log::Warning("menu: the arena cannot be set up in this build");
+}
+
+} // namespace zarvok

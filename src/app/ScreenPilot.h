@@ -1,0 +1,49 @@
+#pragma once
+// The built-in player's hands on the level's screens (--autoplay): closes
+// the mission screen, answers the revive offer, takes or leaves the tripling
+// ad, claims a zarvok that is ready, and presses next (or replay after a
+// loss) while the run wants more levels. Every press goes through the UI at
+// the button's centre, as a tap would, after a short reaction time; nothing
+// is pressed while an ad covers the screen.
+
+#include "platform/core/Component.h"
+
+namespace zk {
+class GameObject;
+}
+
+namespace zarvok {
+
+class LevelRun;
+
+class ScreenPilot : public zk::Component {
+public:
+    static constexpr float ReactionSeconds = 0.6f;
+    // Longest wait for an ad's reward before the pilot gives up on it.
+    static constexpr float AdPatienceSeconds = 20.0f;
+
+    // Take the revive and tripling ads (only when ads are known to fill).
+    bool TakeAds = false;
+    zk::Ref<LevelRun> Run;
+
+protected:
+    void Update() override;
+
+private:
+    // Presses `button` once the reaction time has passed; true when pressed.
+    bool Press(zk::GameObject* button);
+    bool OnMission();
+    bool OnRevive();
+    bool OnResult(bool won);
+    static bool AdOnScreen();
+
+    float _sinceAction = 0.0f;
+    float _waitingForAd = 0.0f;
+    bool _revivePressed = false;
+    bool _x3Pressed = false;
+    bool _claimPressed = false;
+    bool _moveOnPressed = false;
+    zk::Ref<zk::GameObject> _screen; // the result screen acted on
+};
+
+} // namespace zarvok

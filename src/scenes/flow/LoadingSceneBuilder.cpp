@@ -1,0 +1,56 @@
+#include "scenes/flow/LoadingSceneBuilder.h"
+
+#include "app/DeployAnimationUI.h"
+#include "app/LoadingScene.h"
+#include "level/Constants.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/Camera.h"
+#include "scenes/SceneCommon.h"
+#include "scenes/UiBuild.h"
+
+namespace zarvok {
+namespace {
+
+using zk::Vec2;
+using zk::Vec4;
+
+const Vec4 kAccent(1.0f, 0.78f, 0.2f, 1.0f);
+
+} // namespace
+
+void BuildLoadingScene(zk::Scene& scene)
+{
+    BuildSoundManager(scene);
+    zk::GameObject& cam = scene.CreateObject("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<zk::Camera>();
+
+    zk::GameObject& canvas = ui::Canvas(scene, "LoadingCanvas", 10);
+    ui::Panel(canvas, "Background", Vec2(0.5f), Vec2(0.5f), Vec2(1920, 1080), Vec2(0), Vec4(0.03f, 0.04f, 0.08f, 1));
+    auto& loading = scene.CreateObject("LoadingScene").AddComponent<LoadingScene>();
+    loading.TxtTitle = &ui::Text(canvas, "TxtTitle", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(1200, 120), Vec2(0, 80), "",
+                                 72, kAccent);
+
+    // Long deployment: the city below, the ship falling onto it.
+    zk::GameObject& fresh = ui::Rect(canvas, "NewDeploy", Vec2(0.5f), Vec2(0.5f), Vec2(1920, 1080), Vec2(0));
+    ui::Panel(fresh, "City", Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(1920, 260), Vec2(0), Vec4(0.2f, 0.22f, 0.25f, 1));
+    zk::Image& ship = ui::Panel(fresh, "Ship", Vec2(0.5f), Vec2(0.5f), Vec2(220, 300), Vec2(0), Vec4(0.7f, 0.75f, 0.8f, 1));
+    ui::Panel(ship.gameObject(), "Flame", Vec2(0.5f, 0), Vec2(0.5f, 1), Vec2(90, 140), Vec2(0), Vec4(1, 0.55f, 0.1f, 0.9f));
+    auto& fall = fresh.AddComponent<DeployAnimationUI>();
+    fall.Ship = &ship.gameObject();
+    fresh.SetActive(false);
+    loading.NewDeploy = &fresh;
+
+    // Short view: a bar that fills while the level loads.
+    zk::GameObject& old = ui::Rect(canvas, "OldDeploy", Vec2(0.5f), Vec2(0.5f), Vec2(900, 40), Vec2(0, 200));
+    zk::Image& bar = ui::Panel(old, "Bar", Vec2(0.5f), Vec2(0.5f), Vec2(900, 40), Vec2(0), kAccent);
+    bar.Fill = zk::FillMethod::Horizontal;
+    bar.SetFillAmount(0.0f);
+    old.SetActive(false);
+    loading.OldDeploy = &old;
+    loading.LoadingBar = &bar;
+}
+
+void RegisterLoadingScene() { zk::SceneManager::Register(Constants::LoadingScene, BuildLoadingScene); }
+
+} // namespace zarvok

@@ -1,0 +1,26 @@
+#include "scenes/flow/SplashSceneBuilder.h"
+
+#include "app/SplashScene.h"
+#include "level/Constants.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/Camera.h"
+#include "scenes/UiBuild.h"
+
+namespace zarvok {
+
+void BuildSplashScene(zk::Scene& scene)
+{
+    zk::GameObject& cam = scene.CreateObject("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<zk::Camera>();
+    zk::GameObject& canvas = ui::Canvas(scene, "SplashCanvas", 10);
+    ui::Panel(canvas, "Background", ui::Vec2(0.5f), ui::Vec2(0.5f), ui::Vec2(1920, 1080), ui::Vec2(0),
+              ui::Vec4(0, 0, 0, 1));
+    ui::Text(canvas, "TxtTitle", ui::Vec2(0.5f), ui::Vec2(0.5f), ui::Vec2(1400, 200), ui::Vec2(0, -40), "ZARVOK", 160,
+             ui::Vec4(1.0f, 0.78f, 0.2f, 1.0f));
+    scene.CreateObject("SplashScene").AddComponent<SplashScene>();
+}
+
+void RegisterSplashScene() { zk::SceneManager::Register(Constants::SplashScene, BuildSplashScene); }
+
+} // namespace zarvok
