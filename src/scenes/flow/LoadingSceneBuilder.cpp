@@ -34,8 +34,13 @@ void BuildLoadingScene(zk::Scene& scene)
     // Long deployment: the city below, the ship falling onto it.
     zk::GameObject& fresh = ui::Rect(canvas, "NewDeploy", Vec2(0.5f), Vec2(0.5f), Vec2(1920, 1080), Vec2(0));
     ui::Panel(fresh, "City", Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(1920, 260), Vec2(0), Vec4(0.2f, 0.22f, 0.25f, 1));
-    zk::Image& ship = ui::Panel(fresh, "Ship", Vec2(0.5f), Vec2(0.5f), Vec2(220, 300), Vec2(0), Vec4(0.7f, 0.75f, 0.8f, 1));
-    ui::Panel(ship.gameObject(), "Flame", Vec2(0.5f, 0), Vec2(0.5f, 1), Vec2(90, 140), Vec2(0), Vec4(1, 0.55f, 0.1f, 0.9f));
+    // The ship comes down engines first: nose on top, flames below.
+    zk::Image& ship = ui::Panel(fresh, "Ship", Vec2(0.5f), Vec2(0.5f), Vec2(200, 260), Vec2(0), Vec4(0.7f, 0.75f, 0.8f, 1));
+    ui::Panel(ship.gameObject(), "Nose", Vec2(0.5f, 0), Vec2(0.5f, 1), Vec2(120, 70), Vec2(0), Vec4(0.85f, 0.3f, 0.2f, 1));
+    ui::Panel(ship.gameObject(), "Window", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(80, 80), Vec2(0, 40), Vec4(0.3f, 0.7f, 1, 1));
+    ui::Panel(ship.gameObject(), "FinLeft", Vec2(0, 1), Vec2(1, 1), Vec2(60, 110), Vec2(0), Vec4(0.85f, 0.3f, 0.2f, 1));
+    ui::Panel(ship.gameObject(), "FinRight", Vec2(1, 1), Vec2(0, 1), Vec2(60, 110), Vec2(0), Vec4(0.85f, 0.3f, 0.2f, 1));
+    ui::Panel(ship.gameObject(), "Flame", Vec2(0.5f, 1), Vec2(0.5f, 0), Vec2(110, 150), Vec2(0), Vec4(1, 0.55f, 0.1f, 0.9f));
     auto& fall = fresh.AddComponent<DeployAnimationUI>();
     fall.Ship = &ship.gameObject();
     fresh.SetActive(false);

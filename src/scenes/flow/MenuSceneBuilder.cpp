@@ -112,10 +112,10 @@ void BuildMenuScene(zk::Scene& scene)
     ui::Text(meat.gameObject(), "TxtMeat", Vec2(0.5f), Vec2(0.5f), Vec2(300, 70), Vec2(0),
              "Meat " + std::to_string(data.Meat), 38, kAccent);
     zk::GameObject& level = ui::Text(canvas, "TxtLevel", Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(900, 60),
-                                     Vec2(0, -230), "关卡 " + std::to_string(data.MaxLevel), 40)
+                                     Vec2(0, -310), "关卡 " + std::to_string(data.MaxLevel), 40)
                                 .gameObject();
     zk::Button& deploy = ui::Button(canvas, "ButtonDeploy", Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(420, 130),
-                                    Vec2(0, -70), "Deploy", kButton);
+                                    Vec2(0, -150), "Deploy", kButton);
     deploy.OnClick.AddListener(menu, [m = zk::Ref<MenuScene>(menu)] {
         if (MenuScene* p = m.Get())
             p->OnClickDeploy();
