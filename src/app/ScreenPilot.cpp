@@ -48,7 +48,14 @@ bool ScreenPilot::AdOnScreen()
 
 bool ScreenPilot::Press(zk::GameObject* button)
 {
-    if (!button || !button->ActiveInHierarchy() || _sinceAction < ReactionSeconds)
+    if (!button || !button->ActiveInHierarchy())
+        return false;
+    // The reaction time runs from the moment the button is there to press.
+    if (_aim.Get() != button) {
+        _aim = button;
+        _sinceAction = 0.0f;
+    }
+    if (_sinceAction < ReactionSeconds)
         return false;
     const std::string path = PathOf(*button);
     if (!zk::UiTestDriver::Click(path)) {

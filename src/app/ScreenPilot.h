@@ -44,6 +44,7 @@ private:
     bool _claimPressed = false;
     bool _moveOnPressed = false;
     zk::Ref<zk::GameObject> _screen; // the result screen acted on
+    zk::Ref<zk::GameObject> _aim;    // the button being reached for
 };
 
 } // namespace zarvok

@@ -1,0 +1,90 @@
+// The built-in player's hands on the level's screens: what it presses, and
+// when the run it serves is over.
+
+#include "app/LevelRun.h"
+#include "app/ScreenPilot.h"
+#include "level/ScreensFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace zarvok::test {
+namespace {
+
+class ScreenPilotTest : public ScreensFixture {
+protected:
+    // The run's watcher and the pilot, in the persistent scene as a run has them.
+    void AddPilot(int levelsWanted, bool takeAds)
+    {
+        zk::GameObject& keeper = zk::SceneManager::Persistent().CreateObject("Run");
+        run = &keeper.AddComponent<LevelRun>();
+        run->LevelsWanted = levelsWanted;
+        run->WaitForPilot = true;
+        pilot = &keeper.AddComponent<ScreenPilot>();
+        pilot->Run = run;
+        pilot->TakeAds = takeAds;
+    }
+
+    // Level `n` with nobody but the pilot to close its mission screen.
+    void Start(int n)
+    {
+        GameSave::SetCurrentLevel(n);
+        LoadGame();
+        ASSERT_TRUE(PopupMission::Instance().IsShown());
+        engine.RunFor(ScreenPilot::ReactionSeconds + 0.5);
+        ASSERT_FALSE(PopupMission::Instance().IsShown()) << "the pilot closes the mission screen";
+        ASSERT_FLOAT_EQ(zk::Time::TimeScale(), 1.0f);
+    }
+
+    zk::Ref<LevelRun> run;
+    zk::Ref<ScreenPilot> pilot;
+};
+
+TEST_F(ScreenPilotTest, WithoutAdsItDeclinesTheReviveAndReplaysAfterTheLoss)
+{
+    AddPilot(2, false);
+    Start(1);
+    const int64_t meatBefore = GameModels::GetGameData().Meat; // nothing stored yet
+    Mine().TotalEnemy = 12;
+    gm().Dino->Death();
+    ASSERT_TRUE(PopupRevive::Instance().IsShown());
+    engine.RunFor(1.5);
+    EXPECT_TRUE(PopupRevive::Instance().IsShown()) << "no decline button yet";
+    engine.RunFor(0.5 + ScreenPilot::ReactionSeconds + 0.1);
+    EXPECT_FALSE(PopupRevive::Instance().IsShown()) << "declined once the button shows";
+    EXPECT_TRUE(adsShown.empty()) << "no revive ad asked for";
+    engine.RunFor(GameManager::LoseDelay);
+    ASSERT_TRUE(PopupLose::Instance().IsShown());
+    EXPECT_EQ(run->OpenResult(), "PopupLose");
+    EXPECT_EQ(StoredMeat() - meatBefore, 12) << "the eaten total, not tripled";
+    // The lose screen's own interstitial comes and goes, then replay.
+    engine.RunFor(InterSeconds + 2.0 * ScreenPilot::ReactionSeconds + 0.2);
+    EXPECT_EQ(zk::SceneManager::ActiveName(), Constants::LoadingScene);
+    EXPECT_EQ(GameSave::GetCurrentLevel(), 1) << "the same level again";
+    EXPECT_FALSE(run->Finished());
+}
+
+TEST_F(ScreenPilotTest, WithAdsItRevivesTriplesAndStopsOnTheLastWinScreen)
+{
+    AddPilot(1, true);
+    Start(7);
+    const int64_t meatBefore = GameModels::GetGameData().Meat; // nothing stored yet
+    gm().Dino->Death();
+    engine.RunFor(ScreenPilot::ReactionSeconds + RewardedSeconds + 0.2);
+    EXPECT_FALSE(Mine().IsDeath) << "revived through the ad";
+    EXPECT_FALSE(gm().IsEndGame);
+
+    gm().Win();
+    engine.RunFor(MissionCompletedUI::ShowTime + 0.1);
+    ASSERT_TRUE(PopupWin::Instance().IsShown());
+    EXPECT_FALSE(run->Finished()) << "the pilot still has the tripling to take";
+    engine.RunFor(InterSeconds + ScreenPilot::ReactionSeconds + RewardedSeconds + 0.5);
+    EXPECT_EQ(StoredMeat() - meatBefore, 3 * PopupWin::Instance().TotalMeat());
+    EXPECT_TRUE(PopupWin::Instance().IsWatchAds());
+    engine.Ticks(2);
+    EXPECT_TRUE(run->Finished());
+    EXPECT_EQ(run->OpenResult(), "PopupWin");
+    EXPECT_EQ(zk::SceneManager::ActiveName(), "GameScene") << "the last level's screen stays";
+}
+
+} // namespace
+} // namespace zarvok::test
