@@ -114,7 +114,7 @@ int RunGame(const CommandLine& options)
                 std::clamp(GameModels::GetGameData().MaxLevel, 1, static_cast<int>(Constants::MaxLevel)));
             GameSave::GameMode = GameEnum::GameMode::Campaign;
             GameSave::SetCurrentLevel(level);
-            report.Level = level;
+            report.Last.Level = level;
             first = first.empty() ? first : std::string(Constants::GameScene);
         }
         // Otherwise a player at the window starts where the app starts: the

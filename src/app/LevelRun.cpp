@@ -88,16 +88,8 @@ void LevelRun::Fill(RunReport& report) const
 {
     report.Levels = _levels;
     report.Popup = _openResult;
-    if (_levels.empty())
-        return;
-    const LevelResult& last = _levels.back();
-    report.Level = last.Level;
-    report.Outcome = last.Outcome;
-    report.ZarvokLevel = last.ZarvokLevel;
-    report.TotalEnemy = last.TotalEnemy;
-    report.BuildingsDestroyed = last.BuildingsDestroyed;
-    report.VehiclesDestroyed = last.VehiclesDestroyed;
-    report.RivalsKilled = last.RivalsKilled;
+    if (!_levels.empty())
+        report.Last = _levels.back();
 }
 
 } // namespace zarvok

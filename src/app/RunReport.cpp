@@ -7,18 +7,26 @@
 #include <nlohmann/json.hpp>
 
 namespace zarvok {
+namespace {
+
+void WriteLevel(nlohmann::ordered_json& j, const LevelResult& l)
+{
+    j["level"] = l.Level;
+    j["outcome"] = l.Outcome;
+    j["zarvokLevel"] = l.ZarvokLevel;
+    j["totalEnemy"] = l.TotalEnemy;
+    j["buildingsDestroyed"] = l.BuildingsDestroyed;
+    j["vehiclesDestroyed"] = l.VehiclesDestroyed;
+    j["rivalsKilled"] = l.RivalsKilled;
+}
+
+} // namespace
 
 std::string RunReport::ToJson() const
 {
     nlohmann::ordered_json j;
     j["mode"] = Mode;
-    j["level"] = Level;
-    j["outcome"] = Outcome;
-    j["zarvokLevel"] = ZarvokLevel;
-    j["totalEnemy"] = TotalEnemy;
-    j["buildingsDestroyed"] = BuildingsDestroyed;
-    j["vehiclesDestroyed"] = VehiclesDestroyed;
-    j["rivalsKilled"] = RivalsKilled;
+    WriteLevel(j, Last);
     j["meatBefore"] = MeatBefore;
     j["meatAfter"] = MeatAfter;
     j["simSeconds"] = SimSeconds;
@@ -33,14 +41,11 @@ std::string RunReport::ToJson() const
     else
         j["popup"] = Popup;
     nlohmann::ordered_json levels = nlohmann::ordered_json::array();
-    for (const LevelResult& l : Levels)
-        levels.push_back({{"level", l.Level},
-                          {"outcome", l.Outcome},
-                          {"zarvokLevel", l.ZarvokLevel},
-                          {"totalEnemy", l.TotalEnemy},
-                          {"buildingsDestroyed", l.BuildingsDestroyed},
-                          {"vehiclesDestroyed", l.VehiclesDestroyed},
-                          {"rivalsKilled", l.RivalsKilled}});
+    for (const LevelResult& l : Levels) {
+        nlohmann::ordered_json entry;
+        WriteLevel(entry, l);
+        levels.push_back(std::move(entry));
+    }
     j["levels"] = std::move(levels);
     return j.dump();
 }

@@ -21,16 +21,11 @@ struct LevelResult {
     int RivalsKilled = 0;
 };
 
-// The top-level fields describe the last level played; Levels lists them all.
+// What a run did. Last is the last level played (written at the top level
+// of the report); Levels lists every level.
 struct RunReport {
     std::string Mode = "campaign"; // campaign | arena | scene
-    int Level = 0;
-    std::string Outcome = "timeout"; // win | lose | timeout
-    int ZarvokLevel = 0;
-    int TotalEnemy = 0;
-    int BuildingsDestroyed = 0;
-    int VehiclesDestroyed = 0;
-    int RivalsKilled = 0;
+    LevelResult Last;
     int64_t MeatBefore = 0;
     int64_t MeatAfter = 0;
     double SimSeconds = 0.0;
