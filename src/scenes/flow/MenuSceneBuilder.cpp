@@ -111,8 +111,8 @@ void BuildMenuScene(zk::Scene& scene)
     zk::Image& meat = ui::Panel(canvas, "PanelMeat", Vec2(1, 0), Vec2(1, 0), Vec2(320, 80), Vec2(-30, 30), kPanel);
     ui::Text(meat.gameObject(), "TxtMeat", Vec2(0.5f), Vec2(0.5f), Vec2(300, 70), Vec2(0),
              "Meat " + std::to_string(data.Meat), 38, kAccent);
-    zk::GameObject& level = ui::Text(canvas, "TxtLevel", Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(900, 60),
-                                     Vec2(0, -310), "关卡 " + std::to_string(data.MaxLevel), 40)
+    zk::GameObject& level = ui::Text(canvas, "TxtLevel", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(900, 60),
+                                     Vec2(0, 150), "关卡 " + std::to_string(data.MaxLevel), 44)
                                 .gameObject();
     zk::Button& deploy = ui::Button(canvas, "ButtonDeploy", Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(420, 130),
                                     Vec2(0, -150), "Deploy", kButton);
