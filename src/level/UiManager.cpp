@@ -2,6 +2,8 @@
 
 #include "level/GameSave.h"
 #include "level/LevelHooks.h"
+#include "level/PopupPause.h"
+#include "platform/input/Input.h"
 
 namespace zarvok {
 
@@ -9,6 +11,19 @@ void UiManager::Start()
 {
     if (zk::GameObject* button = ButtonPause.Get())
         button->SetActive(GameSave::GameMode == GameEnum::GameMode::Campaign);
+}
+
+// Escape pauses and resumes, as the pause button and the resume button do.
+void UiManager::Update()
+{
+    if (!zk::Input::GetKeyDown(zk::Key::Escape))
+        return;
+    if (PopupPause::Exists() && PopupPause::Instance().IsShown()) {
+        PopupPause::Instance().OnClickResume();
+        return;
+    }
+    if (zk::GameObject* button = ButtonPause.Get(); button && button->ActiveInHierarchy())
+        OnClickPause();
 }
 
 void UiManager::Visible(bool status)

@@ -1,5 +1,6 @@
 #pragma once
-// Shows or hides the in-level controls around the result and pause screens.
+// Shows or hides the in-level controls around the result and pause screens;
+// Escape stands in for the pause and resume buttons on a desktop.
 
 #include "framework/SingletonGame.h"
 
@@ -19,6 +20,7 @@ public:
 protected:
     // The pause button is there in the campaign only, before the first frame is drawn.
     void Start() override;
+    void Update() override;
 };
 
 } // namespace zarvok

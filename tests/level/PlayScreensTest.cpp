@@ -1,4 +1,5 @@
 #include "level/ScreensFixture.h"
+#include "platform/input/Input.h"
 
 #include "app/AdsRewardID.h"
 #include "data/SettingSave.h"
@@ -186,6 +187,33 @@ TEST_F(PlayScreensTest, PauseStopsTheClockAndSwitchesTheBlood)
     EXPECT_FALSE(Shown("PopupPause/PanelMain"));
     EXPECT_FLOAT_EQ(zk::Time::TimeScale(), 1.0f);
     EXPECT_TRUE(HudShown());
+}
+
+// Escape stands in for the pause button, and for resume on the pause screen;
+// behind another screen (controls hidden) it does nothing.
+TEST_F(PlayScreensTest, EscapePausesAndResumes)
+{
+    // As the front end feeds it: each tick ends the input's tick.
+    auto tap = [this] {
+        zk::Input::PressKey(zk::Key::Escape);
+        engine.Tick();
+        zk::Input::EndTick();
+        zk::Input::ReleaseKey(zk::Key::Escape);
+        engine.Tick();
+        zk::Input::EndTick();
+    };
+    Play(1);
+    tap();
+    ASSERT_TRUE(PopupPause::Instance().IsShown());
+    EXPECT_FLOAT_EQ(zk::Time::TimeScale(), 0.0f);
+    tap();
+    EXPECT_FALSE(PopupPause::Instance().IsShown());
+    EXPECT_FLOAT_EQ(zk::Time::TimeScale(), 1.0f);
+
+    gm().Dino->Death();
+    ASSERT_TRUE(PopupRevive::Instance().IsShown());
+    tap();
+    EXPECT_FALSE(PopupPause::Instance().IsShown()) << "no pause over the revive offer";
 }
 
 TEST_F(PlayScreensTest, LeavingFromThePauseRestoresTheClockAndStopsTheCitizens)
