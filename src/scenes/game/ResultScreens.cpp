@@ -14,6 +14,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "scenes/UiBuild.h"
 
+#include <iterator>
 #include <string>
 
 namespace zarvok {
@@ -120,15 +121,19 @@ void BuildMission(zk::GameObject& canvas)
     popup.PopupBase = f.Root->GetComponent<PopupBase>();
     popup.TxtTitle = &ui::Text(*f.Panel, "TxtTitle", kCentre, kCentre, Vec2(900, 80), Vec2(0, -240), "", 56, kAccent);
 
-    zk::GameObject& missions = ui::Rect(*f.Panel, "MissionList", kCentre, kCentre, Vec2(300, 200), Vec2(-200, -50));
+    // The objective's card in the middle; for a growth objective the zarvok's card beside it.
+    static const char* const captions[] = {"Eat citizens", "Eat rivals",        "Reach level",
+                                           "Destroy buildings", "Survive the bombs", "Bonus"};
+    static_assert(std::size(captions) == static_cast<size_t>(GameEnum::GameType::Bonus) + 1);
+    zk::GameObject& missions = ui::Rect(*f.Panel, "MissionList", kCentre, kCentre, Vec2(300, 200), Vec2(0, -50));
     for (int type = 0; type <= static_cast<int>(GameEnum::GameType::Bonus); ++type) {
         const std::string name(leveldata::Name(static_cast<GameEnum::GameType>(type)));
-        popup.MissionList.push_back(&Picture(missions, "Mission_" + name, name, type, Vec2(300, 200), Vec2(0)));
+        popup.MissionList.push_back(&Picture(missions, "Mission_" + name, captions[type], type, Vec2(300, 200), Vec2(0)));
     }
-    zk::GameObject& zarvoks = ui::Rect(*f.Panel, "ZarvokList", kCentre, kCentre, Vec2(300, 200), Vec2(200, -50));
+    zk::GameObject& zarvoks = ui::Rect(*f.Panel, "ZarvokList", kCentre, kCentre, Vec2(200, 140), Vec2(270, -50));
     for (const DinoConfig& dino : DinoModels::DinoList())
         popup.ZarvokList.push_back(
-            &Picture(zarvoks, "Zarvok_" + std::to_string(dino.Id), ZarvokName(dino.Id), dino.Id, Vec2(300, 200), Vec2(0)));
+            &Picture(zarvoks, "Zarvok_" + std::to_string(dino.Id), ZarvokName(dino.Id), dino.Id, Vec2(200, 140), Vec2(0)));
 
     popup.TxtMission = &ui::Text(*f.Panel, "TxtMission", kCentre, kCentre, Vec2(900, 80), Vec2(0, 110), "", 44);
     AddButton(*f.Panel, "ButtonClose", Vec2(0, 230), "OK", kGo, popup, &PopupMission::Hide);
