@@ -80,6 +80,8 @@ void FramePlan::Build(const ViewSetup& view, const Mat4* shadowViewProjection)
     Group(_shadowItems, _shadowBatches);
 
     for (ParticleSystem* p : RenderRegistry::List<ParticleSystem>()) {
+        if (p->DrawnByUi)
+            continue;
         const Particle* ps = p->Particles();
         for (int i = 0, n = p->AliveCount(); i < n; ++i)
             _particles.push_back({ps[i].Position, p->SizeOf(ps[i]), p->ColorOf(ps[i])});

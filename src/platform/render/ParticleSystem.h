@@ -44,6 +44,8 @@ public:
     explicit ParticleSystem(const ParticleSettings& settings) : Settings(settings) {}
 
     ParticleSettings Settings;
+    // Drawn by the UI (a UiParticles on the same object) instead of in the world.
+    bool DrawnByUi = false;
 
     // Starts a burst here and, unless told otherwise, in every particle system below.
     void Play(bool withChildren = true);

@@ -12,6 +12,7 @@
 #include "level/PopupRevive.h"
 #include "level/PopupWin.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/ui/UiParticles.h"
 #include "scenes/UiBuild.h"
 
 #include <iterator>
@@ -109,7 +110,10 @@ zk::ParticleSystem& MeatEffect(zk::GameObject& parent, Vec2 position)
     burst.UnscaledTime = true;
     burst.ColorStart = Vec4(0.95f, 0.35f, 0.25f, 1);
     burst.ColorEnd = Vec4(1.0f, 0.8f, 0.3f, 0);
+    burst.SizeStart = 0.5f;
+    burst.SizeEnd = 0.15f;
     auto& effect = holder.AddComponent<zk::ParticleSystem>(burst);
+    holder.AddComponent<zk::UiParticles>(); // drawn over the popup, not in the city behind it
     holder.SetActive(false);
     return effect;
 }
