@@ -7,7 +7,8 @@
 //   RunWindowed: an SDL window; fixed 1/60 s ticks with catch-up, 60 fps
 //     target, pause on focus loss, F11 fullscreen, F12 screenshot into the
 //     data directory, F3 statistics overlay; --screenshot runs quit after
-//     writing their PNG. Returns 0, or 1 when the window or the screenshot fails.
+//     writing their PNG; stops after RunSeconds of play as the headless one
+//     does. Returns 0, or 1 when the window or the screenshot fails.
 //   RunHeadless: no window, no GL, no SDL video; ticks as fast as it can
 //     until the game quits or RunSeconds of play have passed.
 

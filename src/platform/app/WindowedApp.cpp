@@ -40,6 +40,12 @@ bool Capture(const gl::GlRenderer& renderer, Vec2 size, const std::string& path)
     return true;
 }
 
+// --max-seconds: the run's length in simulated (unscaled) seconds.
+bool TimeIsUp(const AppOptions& options)
+{
+    return options.RunSeconds >= 0.0 && Time::UnscaledSeconds() >= options.RunSeconds - 1e-9;
+}
+
 } // namespace
 
 int RunWindowed(Engine& engine, const AppOptions& options, const StartFn& start)
@@ -104,10 +110,13 @@ int RunWindowed(Engine& engine, const AppOptions& options, const StartFn& start)
         double real = double(now - last) / freq;
         last = now;
         int ticks = paused ? 0 : clock.Advance(real);
-        for (int i = 0; i < ticks && !Engine::QuitRequested(); ++i) {
+        for (int i = 0; i < ticks && !Engine::QuitRequested() && !TimeIsUp(options); ++i) {
             engine.Tick();
             Input::EndTick();
         }
+        // Draw the last state, then stop (as a headless run stops at the same tick).
+        if (TimeIsUp(options))
+            quit = true;
 
         drawable = window.DrawableSize();
         Screen::Set(drawable, window.DpiScale());

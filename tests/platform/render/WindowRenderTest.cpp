@@ -5,6 +5,9 @@
 #include "platform/app/UiBridge.h"
 #include "platform/app/Window.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/core/StateHash.h"
+#include "platform/core/Time.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -207,3 +210,57 @@ TEST(WindowRender, DrawCallsDoNotGrowWithInstances)
 }
 
 } // namespace
+
+namespace {
+
+// Moves its object a random step every tick: the run's state depends on
+// every tick and every draw of the random stream.
+class RandomWalker : public zk::Component {
+protected:
+    void Update() override
+    {
+        zk::Vec3 p = transform().Position();
+        transform().SetPosition(p + zk::Vec3(zk::Random::Range(-1.0f, 1.0f), 0.0f, zk::Random::Range(-1.0f, 1.0f)));
+    }
+};
+
+void BuildWalkers(zk::Scene& scene)
+{
+    BuildStreet(scene);
+    for (int i = 0; i < 3; ++i)
+        scene.CreateObject("Walker" + std::to_string(i)).AddComponent<RandomWalker>();
+}
+
+} // namespace
+
+// --max-seconds ends a windowed run at the tick a headless run ends at, in the same state.
+TEST(WindowRender, RunSecondsStopTheWindowAsTheyStopAHeadlessRun)
+{
+    ZK_IGNORE_DRIVER_LEAKS;
+    test::VirtualDisplay display;
+    std::string why;
+    if (!display.Start(640, 480, why))
+        GTEST_SKIP() << why;
+    AppOptions o;
+    o.Width = 320;
+    o.Height = 240;
+    o.VSync = false;
+    o.RunSeconds = 0.5;
+
+    uint64_t headlessTicks = 0, headlessHash = 0;
+    {
+        Engine engine({42});
+        ASSERT_EQ(RunHeadless(engine, o, [] { BuildWalkers(SceneManager::Active()); }), 0);
+        headlessTicks = Time::FrameCount();
+        headlessHash = HashSceneState(SceneManager::Active());
+    }
+    // A screenshot long after the end bounds the run should the window not stop.
+    o.ScreenshotFile = TempPath("late.png");
+    o.ScreenshotAfter = 3.0;
+    Engine engine({42});
+    ASSERT_EQ(RunWindowed(engine, o, [] { BuildWalkers(SceneManager::Active()); }), 0);
+    std::filesystem::remove_all(std::filesystem::path(o.ScreenshotFile).parent_path());
+    EXPECT_EQ(headlessTicks, 30u);
+    EXPECT_EQ(Time::FrameCount(), headlessTicks) << "the window stopped on its own, at the same tick";
+    EXPECT_EQ(HashSceneState(SceneManager::Active()), headlessHash);
+}
