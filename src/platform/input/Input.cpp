@@ -29,6 +29,8 @@ Vec2 Input::KeyboardDirection()
 
 Vec2 Input::Direction()
 {
+    if (_blocked)
+        return Vec2(0.0f);
     Vec2 values[3] = {KeyboardDirection(), _controller, _virtual};
     Vec2 v = values[static_cast<int>(_active)];
     if (Moving(v))
@@ -103,6 +105,7 @@ void Input::Reset()
     _virtual = _controller = Vec2(0.0f);
     _active = InputDevice::Keyboard;
     _rumble = nullptr;
+    _blocked = false;
 }
 
 } // namespace zk

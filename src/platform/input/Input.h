@@ -28,9 +28,14 @@ public:
     static Vec2 Direction();
     static InputDevice ActiveDevice() { return _active; }
 
-    static bool GetKey(Key k) { return _held[Index(k)]; }
-    static bool GetKeyDown(Key k) { return _down[Index(k)]; }
-    static bool GetKeyUp(Key k) { return _up[Index(k)]; }
+    static bool GetKey(Key k) { return !_blocked && _held[Index(k)]; }
+    static bool GetKeyDown(Key k) { return !_blocked && _down[Index(k)]; }
+    static bool GetKeyUp(Key k) { return !_blocked && _up[Index(k)]; }
+
+    // While blocked (something covers the whole game, as a full-screen ad
+    // does) the game reads no keys and no direction; the state is still kept.
+    static void SetBlocked(bool blocked) { _blocked = blocked; }
+    static bool Blocked() { return _blocked; }
 
     // The UI's on-screen joystick; (0, 0) when released. Longer vectors are cut to length 1.
     static void SetVirtualStick(Vec2 value);
@@ -67,6 +72,7 @@ private:
     static inline Vec2 _controller{0.0f};
     static inline InputDevice _active = InputDevice::Keyboard;
     static inline RumbleFn _rumble;
+    static inline bool _blocked = false;
 };
 
 } // namespace zk

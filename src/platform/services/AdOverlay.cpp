@@ -1,5 +1,7 @@
 #include "platform/services/AdOverlay.h"
 
+#include "platform/input/Input.h"
+
 #include "platform/core/Scene.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
@@ -113,6 +115,8 @@ void AdOverlay::Close()
     ShowScreen(AdOnScreen::Nothing, 0);
 }
 
+void AdOverlay::OnDisable() { Input::SetBlocked(false); }
+
 void AdOverlay::LateUpdate()
 {
     LocalAdService* ads = LocalAds();
@@ -120,6 +124,8 @@ void AdOverlay::LateUpdate()
     int seconds = kind == AdOnScreen::Nothing ? 0 : static_cast<int>(std::ceil(ads->SecondsLeft()));
     ShowScreen(kind, seconds);
     ShowBanner(ads);
+    // The game under a full-screen ad takes no keys or steering, as on a phone.
+    Input::SetBlocked(kind != AdOnScreen::Nothing);
 }
 
 void AdOverlay::ShowScreen(AdOnScreen kind, int seconds)

@@ -36,6 +36,7 @@ public:
 protected:
     void Awake() override;
     void LateUpdate() override;
+    void OnDisable() override;
 
 private:
     void Build();

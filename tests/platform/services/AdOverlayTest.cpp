@@ -1,4 +1,5 @@
 #include "platform/services/AdOverlay.h"
+#include "platform/input/Input.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
@@ -145,6 +146,29 @@ TEST_F(AdOverlayTest, InterstitialCountsToItsOwnCloseAndCanBeClosedAtOnce)
     engine.Tick();
     ASSERT_TRUE(UiTestDriver::Click("AdOverlay/Screen/Close")) << UiTestDriver::LastError();
     EXPECT_EQ(seen, (std::vector<std::string>{"i-hidden", "i-hidden"}));
+}
+
+// Keys and steering do not reach the game under an ad; held keys count again once it closes.
+TEST_F(AdOverlayTest, TheGameReadsNoKeysOrSteeringWhileAnAdIsUp)
+{
+    zk::Input::Reset();
+    Load();
+    zk::Input::PressKey(zk::Key::W);
+    engine.Tick();
+    ASSERT_GT(zk::Input::Direction().y, 0.5f);
+    ads->ShowInterstitial("iv");
+    engine.Tick();
+    ASSERT_TRUE(ScreenUp());
+    EXPECT_EQ(zk::Input::Direction(), zk::Vec2(0.0f));
+    EXPECT_FALSE(zk::Input::GetKey(zk::Key::W));
+    zk::Input::PressKey(zk::Key::Escape);
+    EXPECT_FALSE(zk::Input::GetKeyDown(zk::Key::Escape)) << "no pause behind the ad";
+    zk::Input::ReleaseKey(zk::Key::Escape);
+    ASSERT_TRUE(UiTestDriver::Click("AdOverlay/Screen/Close")) << UiTestDriver::LastError();
+    engine.Tick();
+    EXPECT_FALSE(ScreenUp());
+    EXPECT_GT(zk::Input::Direction().y, 0.5f) << "the key still held steers again";
+    zk::Input::Reset();
 }
 
 TEST_F(AdOverlayTest, WhileAnAdIsUpItIsTopmostForPresses)
