@@ -25,6 +25,7 @@
 #include "platform/services/Services.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/UiSystem.h"
 #include "scenes/SceneRegistry.h"
 
 #include <algorithm>
@@ -152,6 +153,10 @@ int RunGame(const CommandLine& options)
     report.SimSeconds = zk::Time::UnscaledSeconds();
     report.WallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    // Laid out first: a window lays its UI out on every frame, a headless run
+    // only when something asks, and world-point followers move with the layout.
+    if (auto* ui = zk::SceneManager::Active().FindService<zk::UiSystem>())
+        ui->Layout();
     report.StateHash = zk::HashSceneState(zk::SceneManager::Active());
     if (LevelRun* r = run.Get())
         r->Fill(report);

@@ -5,10 +5,15 @@
 #include "data/JsonUtils.h"
 #include "data/TavConfigJson.h"
 #include "platform/store/Settings.h"
+#include "platform/support/VirtualDisplay.h"
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <fstream>
 #include <sstream>
@@ -16,10 +21,12 @@
 namespace zarvok {
 namespace {
 
-nlohmann::json Play(std::vector<std::string> args, const zktest::ScratchDir& dir)
+nlohmann::json Play(std::vector<std::string> args, const zktest::ScratchDir& dir, bool headless = true)
 {
     const std::string report = (dir.Path() / "report.json").string();
-    args.insert(args.end(), {"--headless", "--autoplay", "--data-dir", dir.Path().string(), "--report", report});
+    if (headless)
+        args.push_back("--headless");
+    args.insert(args.end(), {"--autoplay", "--data-dir", dir.Path().string(), "--report", report});
     ParseResult parsed = ParseCommandLine(args);
     EXPECT_TRUE(parsed.Ok()) << parsed.Error;
     EXPECT_EQ(RunGame(parsed.Options), 0);
@@ -91,6 +98,27 @@ TEST(LevelRunTest, SameSeedSameRunAndTheReportNamesIt)
     EXPECT_EQ(first["outcome"], "timeout");
     EXPECT_TRUE(first["popup"].is_null()) << "no result screen opened";
     EXPECT_NEAR(first["simSeconds"].get<double>(), 20.0, 0.05);
+}
+
+// The window draws every frame and a headless run draws nothing, yet the same
+// seed and inputs leave the level in the same state, its UI included.
+TEST(LevelRunTest, AWindowedRunEndsInTheStateOfAHeadlessRun)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    // The X, D-Bus and Mesa libraries keep a few blocks of their own.
+    __lsan::ScopedDisabler driverLeaks;
+#endif
+    zk::test::VirtualDisplay display;
+    std::string why;
+    if (!display.Start(640, 360, why))
+        GTEST_SKIP() << why;
+    zktest::ScratchDir a, b;
+    const std::vector<std::string> args{"--level", "2", "--max-seconds", "3", "--seed", "5", "--size", "640x360"};
+    nlohmann::json headless = Play(args, a);
+    nlohmann::json windowed = Play(args, b, false);
+    ASSERT_TRUE(headless.is_object() && windowed.is_object());
+    EXPECT_EQ(windowed["ticks"], headless["ticks"]) << "--max-seconds stops the window too";
+    EXPECT_EQ(windowed["stateHash"], headless["stateHash"]);
 }
 
 TEST(LevelRunTest, NextButtonLeadsIntoTheFollowingLevelWithTheMeatKept)

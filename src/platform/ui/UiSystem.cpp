@@ -1,6 +1,7 @@
 #include "platform/ui/UiSystem.h"
 
 #include "platform/core/SceneManager.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FollowWorldPoint.h"
 #include "platform/ui/Graphic.h"
@@ -212,6 +213,8 @@ void UiSystem::Walk(Transform& t, const Ctx& parent, const Canvas* layer, bool i
 
 void UiSystem::Layout()
 {
+    if (!_screenGiven && Screen::Size().x > 0.0f && Screen::Size().y > 0.0f)
+        _screen = Screen::Size();
     Prune();
     CollectLayers();
     _entries.clear();
@@ -232,8 +235,10 @@ void UiSystem::Layout()
 
 void UiSystem::Append(UiDrawList& out, Vec2 screenSize)
 {
-    if (screenSize.x > 0.0f && screenSize.y > 0.0f)
+    if (screenSize.x > 0.0f && screenSize.y > 0.0f) {
         _screen = screenSize;
+        _screenGiven = true;
+    }
     Layout();
     _mesh.Begin(out);
     for (const Entry& e : _entries)

@@ -35,7 +35,8 @@ public:
     // persistent one (objects kept across scene loads).
     static void BuildFrame(UiDrawList& out, Vec2 screenSize);
 
-    // Lays out at the last screen size without drawing.
+    // Lays out at the last screen size without drawing: the size the last
+    // draw was given, or the Screen's until something draws (headless runs).
     void Layout();
     Vec2 ScreenSize() const { return _screen; }
 
@@ -94,6 +95,7 @@ private:
 
     Scene& _scene;
     Vec2 _screen{1920.0f, 1080.0f};
+    bool _screenGiven = false;
     std::vector<Ref<Canvas>> _canvases;
     std::vector<Canvas*> _layers;
     std::vector<Entry> _entries;

@@ -1,5 +1,6 @@
 #include "platform/services/AdOverlay.h"
 #include "platform/input/Input.h"
+#include "platform/render/Screen.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
@@ -37,6 +38,7 @@ protected:
 
     void SetUp() override
     {
+        zk::Screen::Set(zk::Vec2(1920.0f, 1080.0f)); // window pixels = canvas units
         zk::UiInput::Reset();
         auto service = std::make_unique<zk::LocalAdService>();
         service->SetDurations(5.0, 3.0);
@@ -51,6 +53,7 @@ protected:
 
     void TearDown() override
     {
+        zk::Screen::Set(zk::Vec2(1280.0f, 720.0f));
         zk::Services::Reset();
         zk::UiInput::Reset();
     }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiGroup.h"
@@ -166,6 +167,11 @@ TEST_F(LayoutTest, InactiveAndHiddenObjectsAreNeitherDrawnNorHit)
 
 TEST_F(LayoutTest, RaycastFindsTheTopmostTarget)
 {
+    // Nothing has drawn: the layout follows the screen.
+    Screen::Set({1920, 1080});
+    struct RestoreScreen {
+        ~RestoreScreen() { Screen::Set({1280, 720}); }
+    } restore;
     GameObject& low = MakeCanvas("Low", 0);
     GameObject& high = MakeCanvas("High", 5);
     GameObject& back = MakeRect(low, "Back", {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400}, {0, 0});
@@ -303,6 +309,38 @@ TEST_F(LayoutTest, HorizontalAndRadialFillCoverTheRightPart)
     barImage.SetFillAmount(-3.0f);
     EXPECT_TRUE(Build().Vertices.empty());
     EXPECT_EQ(barImage.FillAmount(), 0.0f);
+}
+
+} // namespace
+} // namespace zk
+
+namespace zk {
+namespace {
+
+// Until something draws (a headless run), the UI lays out at the Screen's
+// size, the size the camera projects to, so world-point followers and
+// clicks agree with it; the size a draw is given wins from then on.
+TEST(LayoutScreenTest, LayoutFollowsTheScreenUntilADrawGivesASize)
+{
+    Engine engine;
+    Screen::Set({1280, 720});
+    GameObject& canvas = test::MakeCanvas();
+    GameObject& full = test::MakeRect(canvas, "Full", {0, 0}, {0, 0}, {1, 1}, {0, 0});
+    full.GetComponent<RectTransform>()->Stretch();
+    UiSystem& ui = SceneManager::Active().Service<UiSystem>();
+    ui.Layout();
+    UiRect r = full.GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_NEAR(r.Max.x, 1280.0f, 0.5f);
+    EXPECT_NEAR(r.Max.y, 720.0f, 0.5f);
+
+    UiDrawList list;
+    ui.BuildDrawList(list, {800, 600});
+    Screen::Set({1920, 1080});
+    ui.Layout();
+    r = full.GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_NEAR(r.Max.x, 800.0f, 0.5f) << "the drawn size stays";
+    EXPECT_NEAR(r.Max.y, 600.0f, 0.5f);
+    Screen::Set({1280, 720});
 }
 
 } // namespace
