@@ -85,8 +85,10 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : _scene(&scene)
     _config = std::make_unique<btDefaultCollisionConfiguration>();
     _dispatcher = std::make_unique<Dispatcher>(_config.get(), *this);
     _broadphase = std::make_unique<btDbvtBroadphase>();
-    // Moved colliders find their new pairs in one pass during the step, not one by one as they move.
-    _broadphase->m_deferedcollide = true;
+    // A moved collider looks for new pairs only when it leaves its stretched bounds (below), and then
+    // only around itself: a deferred pass would walk every recently moved collider against the whole
+    // world each step.
+    _broadphase->m_deferedcollide = false;
     // Bounds of moving colliders are stretched ahead of their motion, so that most moves need no tree update.
     _broadphase->m_prediction = 0.5f;
     _filter = std::make_unique<PairFilter>();
