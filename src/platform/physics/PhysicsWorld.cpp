@@ -68,6 +68,24 @@ public:
     }
 };
 
+// Our bodies do not use continuous collision, so the per-step prediction of
+// every body's motion for swept contacts would only be thrown away.
+class PhysicsWorld::Simulation final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void createPredictiveContacts(btScalar timeStep) override
+    {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+            if (m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != 0.0f) {
+                btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+                return;
+            }
+        releasePredictiveContacts();
+    }
+};
+
 struct PhysicsWorld::QueryStack {
     btNodeStack Nodes;
 };
@@ -94,8 +112,8 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : _scene(&scene)
     _filter = std::make_unique<PairFilter>();
     _broadphase->getOverlappingPairCache()->setOverlapFilterCallback(_filter.get());
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
-                                                       _config.get());
+    _world =
+        std::make_unique<Simulation>(_dispatcher.get(), _broadphase.get(), _solver.get(), _config.get());
     _world->setGravity(bt::ToBt(_gravity));
     // Dynamic bodies here are debris and toppling buildings, never stacks:
     // half the default solver iterations look the same and cost far less.
