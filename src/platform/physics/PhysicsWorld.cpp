@@ -342,6 +342,7 @@ void PhysicsWorld::ConfigureBody(RigidBody& b)
                   btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (!carried)
         flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    int bodyFlags = r.getFlags();
     if (b._type == BodyType::Dynamic) {
         btVector3 inertia(0, 0, 0);
         if (carried)
@@ -349,6 +350,12 @@ void PhysicsWorld::ConfigureBody(RigidBody& b)
         else
             inertia = btVector3(b._mass, b._mass, b._mass) / 3.0f; // a unit cube
         r.setMassProps(b._mass, inertia);
+        // With the same inertia about every axis (cubes, spheres) the gyroscopic term is zero: not worth
+        // computing for every body every step.
+        if (inertia.x() == inertia.y() && inertia.y() == inertia.z())
+            bodyFlags &= ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+        else
+            bodyFlags |= BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
     } else {
         r.setMassProps(0.0f, btVector3(0, 0, 0));
         flags |= b._type == BodyType::Static ? btCollisionObject::CF_STATIC_OBJECT
@@ -356,7 +363,6 @@ void PhysicsWorld::ConfigureBody(RigidBody& b)
     }
     r.setCollisionFlags(flags);
     r.setDamping(b._linearDamping, b._angularDamping);
-    int bodyFlags = r.getFlags();
     if (b._useGravity)
         bodyFlags &= ~BT_DISABLE_WORLD_GRAVITY;
     else
