@@ -68,6 +68,24 @@ public:
     }
 };
 
+// Our bodies do not use continuous collision, so the per-step prediction of
+// every body's motion for swept contacts would only be thrown away.
+class PhysicsWorld::Simulation final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void createPredictiveContacts(btScalar timeStep) override
+    {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+            if (m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != 0.0f) {
+                btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+                return;
+            }
+        releasePredictiveContacts();
+    }
+};
+
 struct PhysicsWorld::QueryStack {
     btNodeStack Nodes;
 };
@@ -85,15 +103,17 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : _scene(&scene)
     _config = std::make_unique<btDefaultCollisionConfiguration>();
     _dispatcher = std::make_unique<Dispatcher>(_config.get(), *this);
     _broadphase = std::make_unique<btDbvtBroadphase>();
-    // Moved colliders find their new pairs in one pass during the step, not one by one as they move.
-    _broadphase->m_deferedcollide = true;
+    // A moved collider looks for new pairs only when it leaves its stretched bounds (below), and then
+    // only around itself: a deferred pass would walk every recently moved collider against the whole
+    // world each step.
+    _broadphase->m_deferedcollide = false;
     // Bounds of moving colliders are stretched ahead of their motion, so that most moves need no tree update.
     _broadphase->m_prediction = 0.5f;
     _filter = std::make_unique<PairFilter>();
     _broadphase->getOverlappingPairCache()->setOverlapFilterCallback(_filter.get());
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
-                                                       _config.get());
+    _world =
+        std::make_unique<Simulation>(_dispatcher.get(), _broadphase.get(), _solver.get(), _config.get());
     _world->setGravity(bt::ToBt(_gravity));
     // Dynamic bodies here are debris and toppling buildings, never stacks:
     // half the default solver iterations look the same and cost far less.
@@ -322,6 +342,7 @@ void PhysicsWorld::ConfigureBody(RigidBody& b)
                   btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (!carried)
         flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    int bodyFlags = r.getFlags();
     if (b._type == BodyType::Dynamic) {
         btVector3 inertia(0, 0, 0);
         if (carried)
@@ -329,6 +350,12 @@ void PhysicsWorld::ConfigureBody(RigidBody& b)
         else
             inertia = btVector3(b._mass, b._mass, b._mass) / 3.0f; // a unit cube
         r.setMassProps(b._mass, inertia);
+        // With the same inertia about every axis (cubes, spheres) the gyroscopic term is zero: not worth
+        // computing for every body every step.
+        if (inertia.x() == inertia.y() && inertia.y() == inertia.z())
+            bodyFlags &= ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+        else
+            bodyFlags |= BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
     } else {
         r.setMassProps(0.0f, btVector3(0, 0, 0));
         flags |= b._type == BodyType::Static ? btCollisionObject::CF_STATIC_OBJECT
@@ -336,7 +363,6 @@ void PhysicsWorld::ConfigureBody(RigidBody& b)
     }
     r.setCollisionFlags(flags);
     r.setDamping(b._linearDamping, b._angularDamping);
-    int bodyFlags = r.getFlags();
     if (b._useGravity)
         bodyFlags &= ~BT_DISABLE_WORLD_GRAVITY;
     else

@@ -107,6 +107,7 @@ private:
     };
     class Dispatcher;
     class PairFilter;
+    class Simulation;
 
     void AddObject(Collider& c);
     void RemoveObject(Collider& c);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace zk::test {
 namespace {
 
@@ -57,6 +59,46 @@ TEST_F(RigidBodyTest, SpinIsClampedSoAHugeTorqueTipsRatherThanSpins)
     EXPECT_NEAR(glm::length(body.AngularVelocity()), body.MaxAngularVelocity(), 1e-3f);
     engine.Tick();
     EXPECT_LE(glm::length(body.AngularVelocity()), body.MaxAngularVelocity() + 1e-3f);
+}
+
+TEST_F(RigidBodyTest, SpinAboutTheMiddleAxisTumblesOnlyWhenTheInertiaDiffers)
+{
+    // Spun almost about its middle axis, a free long box tumbles over (its up
+    // axis swings far from the spin). A cube, the same about every axis, and a
+    // box spun about its major axis keep spinning about it.
+    struct Case {
+        const char* Name;
+        Vec3 Size;
+        bool Tumbles;
+    };
+    const Case cases[] = {
+        {"long box", Vec3(0.5f, 1.5f, 3.0f), true},
+        {"cube", Vec3(1.0f), false},
+        {"flat box spun about its short axis", Vec3(3.0f, 0.5f, 1.5f), false},
+    };
+    // Side by side, far enough apart never to touch.
+    std::vector<GameObject*> spinners;
+    float x = 0.0f;
+    for (const Case& c : cases) {
+        GameObject& o = MakeBox(c.Name, Vec3(x, 50.0f, 0.0f), c.Size);
+        x += 20.0f;
+        auto& body = o.AddComponent<RigidBody>();
+        body.SetUseGravity(false);
+        body.SetAngularVelocity(Vec3(0.05f, 5.0f, 0.05f));
+        spinners.push_back(&o);
+    }
+    std::vector<float> lowest(spinners.size(), 1.0f);
+    for (int i = 0; i < 180; ++i) {
+        engine.Tick();
+        for (size_t k = 0; k < spinners.size(); ++k)
+            lowest[k] = std::min(lowest[k], glm::dot(spinners[k]->transform().Up(), zk::Up));
+    }
+    for (size_t k = 0; k < spinners.size(); ++k) {
+        if (cases[k].Tumbles)
+            EXPECT_LT(lowest[k], 0.5f) << cases[k].Name;
+        else
+            EXPECT_GT(lowest[k], 0.95f) << cases[k].Name;
+    }
 }
 
 TEST_F(RigidBodyTest, ContinuousForceActsForOneStep)
