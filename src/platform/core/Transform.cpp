@@ -37,8 +37,13 @@ void Transform::SetLocalScale(Vec3 s)
 const Mat4& Transform::LocalToWorld() const
 {
     if (_dirty) {
-        Mat4 local = glm::translate(Mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                     glm::scale(Mat4(1.0f), _localScale);
+        // Translation x rotation x scale, built in place rather than by two matrix products.
+        const glm::mat3 r = glm::mat3_cast(_localRotation);
+        Mat4 local(1.0f);
+        local[0] = Vec4(r[0] * _localScale.x, 0.0f);
+        local[1] = Vec4(r[1] * _localScale.y, 0.0f);
+        local[2] = Vec4(r[2] * _localScale.z, 0.0f);
+        local[3] = Vec4(_localPosition, 1.0f);
         if (_parent) {
             _world = _parent->LocalToWorld() * local;
             _worldRotation = glm::normalize(_parent->Rotation() * _localRotation);
