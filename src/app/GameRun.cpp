@@ -71,6 +71,13 @@ int64_t StoredMeat()
 
 int RunGame(const CommandLine& options)
 {
+    if (options.Arena) {
+        // Refused rather than quietly playing something else.
+        zk::Log::Error("zarvok: --arena: the arena cannot be played in this build yet");
+        return 2;
+    }
+    if (options.Levels > 1 && !options.Autoplay)
+        zk::Log::Warning("zarvok: --levels counts levels the built-in player plays; without --autoplay it is ignored");
     // The player's data: without a usable folder the game still runs, but
     // says plainly that nothing will be kept.
     std::optional<std::filesystem::path> wanted;
@@ -131,7 +138,7 @@ int RunGame(const CommandLine& options)
         // The run's watchers live across scene loads.
         zk::GameObject& keeper = zk::SceneManager::Persistent().CreateObject("Run");
         run = &keeper.AddComponent<LevelRun>();
-        run->LevelsWanted = options.Levels;
+        run->LevelsWanted = options.Autoplay ? options.Levels : 1;
         // A player at the window carries on from the result screens.
         run->EndOnResult = options.Headless || options.Autoplay;
         run->WaitForPilot = options.Autoplay;

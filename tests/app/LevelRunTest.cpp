@@ -4,6 +4,7 @@
 #include "app/GameRun.h"
 #include "data/JsonUtils.h"
 #include "data/TavConfigJson.h"
+#include "platform/core/Log.h"
 #include "platform/store/Settings.h"
 #include "platform/support/VirtualDisplay.h"
 #include "support/ScratchDir.h"
@@ -119,6 +120,17 @@ TEST(LevelRunTest, AWindowedRunEndsInTheStateOfAHeadlessRun)
     ASSERT_TRUE(headless.is_object() && windowed.is_object());
     EXPECT_EQ(windowed["ticks"], headless["ticks"]) << "--max-seconds stops the window too";
     EXPECT_EQ(windowed["stateHash"], headless["stateHash"]);
+}
+
+TEST(LevelRunTest, TheArenaIsRefusedNotReplacedByALevel)
+{
+    zktest::ScratchDir dir;
+    ParseResult parsed = ParseCommandLine({"--headless", "--arena", "1", "--data-dir", dir.Path().string()});
+    ASSERT_TRUE(parsed.Ok()) << parsed.Error;
+    zk::LogCapture log;
+    EXPECT_EQ(RunGame(parsed.Options), 2);
+    EXPECT_TRUE(log.Contains("--arena")) << "the message names the option";
+    zk::Settings::Close();
 }
 
 TEST(LevelRunTest, NextButtonLeadsIntoTheFollowingLevelWithTheMeatKept)
