@@ -47,12 +47,19 @@ void AdsManager::Subscribe(zk::AdService& ads)
     });
 
     ads.RewardedDisplayFailed.AddListener(*this, [this](const std::string&) {
+        _adOnScreen = false;
         if (RewardFailedCallback)
             RewardFailedCallback(_id);
         LoadRewardedAd();
     });
-    ads.RewardedDisplayed.AddListener(*this, [](const std::string&) { GameAnalytic::RewardAds(); });
-    ads.RewardedHidden.AddListener(*this, [this](const std::string&) { LoadRewardedAd(); });
+    ads.RewardedDisplayed.AddListener(*this, [this](const std::string&) {
+        _adOnScreen = true;
+        GameAnalytic::RewardAds();
+    });
+    ads.RewardedHidden.AddListener(*this, [this](const std::string&) {
+        _adOnScreen = false;
+        LoadRewardedAd();
+    });
     ads.RewardReceived.AddListener(*this, [this](const std::string&, const std::string&, int) {
         if (RewardCallback)
             RewardCallback(_id);
@@ -61,15 +68,18 @@ void AdsManager::Subscribe(zk::AdService& ads)
 
     ads.InterstitialLoadFailed.AddListener(*this, [](const std::string&) { GameAnalytic::InterLoadError(); });
     ads.InterstitialDisplayFailed.AddListener(*this, [this](const std::string&) {
+        _adOnScreen = false;
         CheckLoadInters();
         GameAnalytic::InterShowError();
     });
     ads.InterstitialDisplayed.AddListener(*this, [this](const std::string&) {
+        _adOnScreen = true;
         CheckCanShowInter();
         GameAnalytic::InterAds();
         AttributionManager::SendEvent("show_inter", UsdCurrency);
     });
     ads.InterstitialHidden.AddListener(*this, [this](const std::string&) {
+        _adOnScreen = false;
         if (_isInterReward) {
             if (RewardCallback)
                 RewardCallback(_id);

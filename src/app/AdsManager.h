@@ -45,6 +45,9 @@ public:
     void CheckCanShowInter();
 
     int32_t CurrentRewardId() const { return _id; }
+    // An advertisement is on screen (from its display to its close). A phone
+    // suspends the game meanwhile; screens that count down wait for it.
+    bool IsShowingAd() const { return _adOnScreen; }
     bool IsInterReward() const { return _isInterReward; }
 
 protected:
@@ -57,6 +60,7 @@ private:
 
     int32_t _id = 0;
     bool _isInterReward = false;
+    bool _adOnScreen = false;
     bool _subscribed = false;
     bool _interChecking = false;
     double _nextInterCheck = 0.0;

@@ -1,10 +1,12 @@
 #include "app/LevelRun.h"
 
+#include "level/Constants.h"
 #include "level/GameManager.h"
 #include "level/GameSave.h"
 #include "level/PopupLose.h"
 #include "level/PopupWin.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "zarvok/DinoController.h"
 #include "zarvok/DinoProfile.h"
 
@@ -73,12 +75,19 @@ void LevelRun::Update()
 {
     if (GameManager::Exists() && _manager.Get() != &GameManager::Instance())
         Attach(GameManager::Instance());
-    if (!_manager)
+    if (!_manager) {
+        // Out of the levels and into the menu: nothing is left to play.
+        if (EndOnResult && !_finished && _resultsShown > 0 && zk::SceneManager::ActiveName() == Constants::MenuScene) {
+            _finished = true;
+            OnFinished.Invoke();
+        }
         return;
+    }
     Track();
-    if (_finished || !EndOnResult || _openResult.empty() || WantsAnotherLevel())
+    if (_finished || !EndOnResult || _openResult.empty())
         return;
-    if (WaitForPilot && !_pilotDone)
+    // With a pilot, it says when it is done (it knows when no next level is left).
+    if (WaitForPilot ? !_pilotDone : WantsAnotherLevel())
         return;
     _finished = true;
     OnFinished.Invoke();

@@ -1,6 +1,8 @@
 #include "app/ScreenPilot.h"
 
 #include "app/LevelRun.h"
+#include "level/Constants.h"
+#include "level/GameSave.h"
 #include "level/PopupLose.h"
 #include "level/PopupMission.h"
 #include "level/PopupRevive.h"
@@ -120,7 +122,9 @@ bool ScreenPilot::OnResult(bool won)
         }
     }
     LevelRun* run = Run.Get();
-    if (run && !run->WantsAnotherLevel()) {
+    // After the last level there is no next one: its next button leads to the menu.
+    const bool lastLevel = won && GameSave::GetCurrentLevel() >= Constants::MaxLevel;
+    if (run && (!run->WantsAnotherLevel() || lastLevel)) {
         run->PilotDone();
         return true;
     }

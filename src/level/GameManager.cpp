@@ -14,6 +14,7 @@
 #include "level/MissionCompletedUI.h"
 #include "level/PanelModeUI.h"
 #include "level/PopupLose.h"
+#include "level/PopupMission.h"
 #include "level/PopupRevive.h"
 #include "level/RoomManager.h"
 #include "platform/core/Log.h"
@@ -288,10 +289,19 @@ void GameManager::StopScheduler()
         scheduler->StopAll();
 }
 
+// A level that ends (or offers a revive) while its mission screen is still
+// open must not leave the game in slow motion.
+void GameManager::CloseMission()
+{
+    if (PopupMission::Exists() && PopupMission::Instance().IsShown())
+        PopupMission::Instance().Hide();
+}
+
 void GameManager::Win()
 {
     if (IsEndGame)
         return;
+    CloseMission();
     FreezePlayer();
     FreezeRivals();
     FreezeCitizens();
@@ -306,6 +316,7 @@ void GameManager::Lose()
     if (IsEndGame)
         return;
     IsEndGame = true;
+    CloseMission();
     StopBombs();
     FreezeCitizens();
     StopScheduler();
@@ -350,6 +361,7 @@ void GameManager::Revive()
         return;
     }
     NumberRevive -= 1;
+    CloseMission();
     PopupRevive::Instance().Show();
 }
 

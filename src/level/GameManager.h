@@ -72,6 +72,7 @@ private:
     void FreezeCitizens();
     void StopBombs();
     void StopScheduler();
+    void CloseMission();
     zk::Routine LoseRoutine();
     zk::Routine WinIORoutine();
     zk::Routine LoseIORoutine();

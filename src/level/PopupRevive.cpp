@@ -6,6 +6,7 @@
 #include "level/LevelHooks.h"
 #include "level/PopupHelpers.h"
 #include "level/UiManager.h"
+#include "platform/core/Time.h"
 #include "zarvok/DinoController.h"
 
 #include <string>
@@ -38,10 +39,17 @@ void PopupRevive::Show()
 
 void PopupRevive::ShowTime() { popup::SetText(TxtTime, std::to_string(_time)); }
 
+// The seconds do not run while an advertisement covers the game (the revive
+// video itself): a phone suspends the game then, and watching to the end must
+// not cost the revive.
 zk::Routine PopupRevive::CountdownRoutine()
 {
     for (;;) {
-        co_await zk::Wait(1.0f);
+        for (float waited = 0.0f; waited < 1.0f;) {
+            co_await zk::NextFrame();
+            if (!AdsManager::Exists() || !AdsManager::Instance().IsShowingAd())
+                waited += zk::Time::DeltaTime();
+        }
         _time -= 1;
         ShowTime();
         if (_time <= NoThanksFrom)
@@ -62,8 +70,8 @@ void PopupRevive::OnClickRevive()
         }));
 }
 
-// A reward that arrives after the offer has closed (the countdown ran out
-// while the advertisement played) comes too late: the level is already lost.
+// A reward that arrives after the offer has closed comes too late: the
+// level is already lost.
 void PopupRevive::OnWatchedRevive()
 {
     if (!_isOpen)

@@ -86,5 +86,47 @@ TEST_F(ScreenPilotTest, WithAdsItRevivesTriplesAndStopsOnTheLastWinScreen)
     EXPECT_EQ(zk::SceneManager::ActiveName(), "GameScene") << "the last level's screen stays";
 }
 
+// Past level 60 there is nothing to play: the run ends on its win screen
+// even when it asked for more levels.
+TEST_F(ScreenPilotTest, TheLastLevelsWinScreenEndsTheRun)
+{
+    AddPilot(2, false);
+    Start(60);
+    gm().Win();
+    engine.RunFor(MissionCompletedUI::ShowTime + InterSeconds + 2.0 * ScreenPilot::ReactionSeconds + 0.5);
+    ASSERT_TRUE(PopupWin::Instance().IsShown());
+    EXPECT_TRUE(run->Finished());
+    EXPECT_EQ(zk::SceneManager::ActiveName(), "GameScene") << "next was not pressed";
+}
+
+// Leaving the results for the menu (a player's or a bot's press) ends a run
+// that stops on results.
+TEST_F(ScreenPilotTest, ARunThatReachesTheMenuIsOver)
+{
+    AddPilot(3, false);
+    Start(7);
+    gm().Win();
+    engine.RunFor(MissionCompletedUI::ShowTime + 0.1);
+    ASSERT_TRUE(PopupWin::Instance().IsShown());
+    EXPECT_FALSE(run->Finished()) << "two more levels wanted";
+    PopupWin::Instance().OnClickMenu();
+    engine.Ticks(2);
+    EXPECT_EQ(zk::SceneManager::ActiveName(), Constants::MenuScene);
+    EXPECT_TRUE(run->Finished());
+}
+
+// A level that ends while its mission screen is open does not stay in slow motion.
+TEST_F(ScreenPilotTest, DyingUnderTheMissionScreenRestoresTheClock)
+{
+    GameSave::SetCurrentLevel(1);
+    LoadGame();
+    ASSERT_TRUE(PopupMission::Instance().IsShown());
+    ASSERT_FLOAT_EQ(zk::Time::TimeScale(), PopupMission::SlowTimeScale);
+    gm().Dino->Death();
+    EXPECT_FALSE(PopupMission::Instance().IsShown());
+    EXPECT_FLOAT_EQ(zk::Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(PopupRevive::Instance().IsShown());
+}
+
 } // namespace
 } // namespace zarvok::test

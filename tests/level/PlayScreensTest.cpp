@@ -143,16 +143,37 @@ TEST_F(PlayScreensTest, OtherRewardIdsLeaveTheReviveOfferRunning)
     EXPECT_TRUE(gm().IsEndGame) << "the countdown kept running";
 }
 
-// The countdown runs on while the video plays; a reward after it has run
-// out comes too late to undo the loss.
+// The seconds stand still while the revive video covers the game, as the
+// game is suspended under an ad on a phone: pressed with 2 s left, a 5 s
+// video still revives.
+TEST_F(PlayScreensTest, TheCountdownHoldsWhileTheVideoPlays)
+{
+    InstallAds(zk::AdFill::Ready, 5.0);
+    Play(1);
+    gm().Dino->Death();
+    engine.RunFor(8.3);
+    ASSERT_EQ(PopupRevive::Instance().TimeLeft(), 2);
+    ASSERT_TRUE(Click("PopupRevive/PanelMain/ButtonRevive"));
+    engine.RunFor(4.0);
+    EXPECT_EQ(PopupRevive::Instance().TimeLeft(), 2) << "held under the ad";
+    EXPECT_FALSE(gm().IsEndGame);
+    engine.RunFor(1.2);
+    EXPECT_FALSE(Mine().IsDeath) << "revived at the end of the video";
+    EXPECT_FALSE(gm().IsEndGame);
+}
+
+// A reward that turns up after the offer has run out comes too late to undo the loss.
 TEST_F(PlayScreensTest, ARevivingRewardAfterTheOfferClosedDoesNothing)
 {
-    InstallAds(zk::AdFill::Ready, PopupRevive::Seconds + 2.0);
+    InstallAds(zk::AdFill::None, RewardedSeconds); // nothing to show: the request only leaves its callback
     Play(1);
     gm().Dino->Death();
     ASSERT_TRUE(Click("PopupRevive/PanelMain/ButtonRevive"));
     engine.RunFor(PopupRevive::Seconds + 0.5);
     ASSERT_TRUE(gm().IsEndGame);
+    AdsManager& manager = AdsManager::Instance();
+    ASSERT_TRUE(manager.RewardCallback);
+    manager.RewardCallback(AdsRewardID::Revive);
     engine.RunFor(2.0);
     EXPECT_TRUE(PopupLose::Instance().IsShown());
     EXPECT_TRUE(Mine().IsDeath);
