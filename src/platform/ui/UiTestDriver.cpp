@@ -107,30 +107,32 @@ bool UiTestDriver::Click(std::string_view path)
     return true;
 }
 
+namespace {
+
+// The Label on the object at `path`, or on its first child that has one.
+Label* FindLabel(std::string_view path)
+{
+    GameObject* go = UiTestDriver::Find(path);
+    if (!go)
+        return nullptr;
+    Label* label = go->GetComponent<Label>();
+    return label ? label : go->GetComponentInChildren<Label>(true);
+}
+
+} // namespace
+
 std::optional<std::string> UiTestDriver::ReadText(std::string_view path)
 {
-    GameObject* go = Find(path);
-    if (!go)
-        return std::nullopt;
-    Label* label = go->GetComponent<Label>();
-    if (!label)
-        label = go->GetComponentInChildren<Label>(true);
-    if (!label)
-        return std::nullopt;
-    return label->Text();
+    if (Label* label = FindLabel(path))
+        return label->Text();
+    return std::nullopt;
 }
 
 std::optional<std::string> UiTestDriver::ReadPlainText(std::string_view path)
 {
-    GameObject* go = Find(path);
-    if (!go)
-        return std::nullopt;
-    Label* label = go->GetComponent<Label>();
-    if (!label)
-        label = go->GetComponentInChildren<Label>(true);
-    if (!label)
-        return std::nullopt;
-    return label->PlainText();
+    if (Label* label = FindLabel(path))
+        return label->PlainText();
+    return std::nullopt;
 }
 
 const std::string& UiTestDriver::LastError() { return g_error; }
