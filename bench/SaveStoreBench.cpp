@@ -8,31 +8,17 @@
 #include "data/TavSave.h"
 #include "platform/store/Settings.h"
 
+#include "TempStore.h"
+
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 namespace {
 
 using namespace zarvok;
 
-struct TempStore {
-    std::filesystem::path Dir;
-    TempStore()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zarvok-bench-XXXXXX").string();
-        Dir = mkdtemp(pattern.data());
-        zk::Settings::Open(Dir);
-    }
-    ~TempStore()
-    {
-        zk::Settings::Close();
-        std::filesystem::remove_all(Dir);
-    }
-};
+using zarvok::bench::TempStore;
 
 TavConfig Record(bool full)
 {
@@ -90,7 +76,7 @@ void BM_OpenStoreAndLoad(benchmark::State& state)
     TempStore store;
     zk::Settings::SetString(SettingKeys::TavConfig, JsonUtils::ExportDataString(Record(true)));
     for (auto _ : state) {
-        zk::Settings::Open(store.Dir);
+        zk::Settings::Open(store.Dir.Path());
         TavSave::LoadTavConfig();
         benchmark::DoNotOptimize(TavSave::TavConfig.GameData->Meat);
     }

@@ -3,29 +3,15 @@
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
 
+#include "TempStore.h"
+
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 namespace {
 
-struct TempStore {
-    std::filesystem::path Dir;
-    TempStore()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zarvok-bench-XXXXXX").string();
-        Dir = mkdtemp(pattern.data());
-        zk::Settings::Open(Dir);
-    }
-    ~TempStore()
-    {
-        zk::Settings::Close();
-        std::filesystem::remove_all(Dir);
-    }
-};
+using zarvok::bench::TempStore;
 
 void BM_SettingsSetIntFile(benchmark::State& state)
 {
