@@ -88,10 +88,17 @@ void Transform::SetRotation(Quat world)
         SetLocalRotation(world);
 }
 
+// Both at once: the children are marked changed once, not twice.
 void Transform::SetPositionAndRotation(Vec3 world, Quat rotation)
 {
-    SetPosition(world);
-    SetRotation(rotation);
+    if (_parent) {
+        _localPosition = _parent->InverseTransformPoint(world);
+        _localRotation = glm::normalize(glm::inverse(_parent->Rotation()) * rotation);
+    } else {
+        _localPosition = world;
+        _localRotation = glm::normalize(rotation);
+    }
+    MarkDirty();
 }
 
 void Transform::LookAt(Vec3 worldTarget, Vec3 worldUp)
