@@ -22,6 +22,7 @@ void BakedAnimation::Awake()
 void BakedAnimation::Rebind()
 {
     _binding.Bind(transform(), _clips->Parts(), "BakedAnimation");
+    _pose.resize(_binding.Count());
 }
 
 void BakedAnimation::Play(int index)
@@ -51,15 +52,9 @@ void BakedAnimation::Advance(float seconds)
     if (clip.Loop && _time > clip.Length * 64.0f)
         _time = std::fmod(_time, clip.Length);
     auto rest = _binding.Rest();
-    for (size_t i = 0; i < _binding.Count(); ++i) {
-        Transform* t = _binding.Part(i);
-        if (!t)
-            continue;
-        PartPose p = ApplyOffset(rest[i], _clips->Sample(_clip, i, _time));
-        t->SetLocalPosition(p.Position);
-        t->SetLocalRotation(p.Rotation);
-        t->SetLocalScale(p.Scale);
-    }
+    for (size_t i = 0; i < _pose.size(); ++i)
+        _pose[i] = ApplyOffset(rest[i], _clips->Sample(_clip, i, _time));
+    _binding.Apply(_pose);
 }
 
 } // namespace zk

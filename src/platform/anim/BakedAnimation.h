@@ -39,6 +39,7 @@ protected:
 private:
     BakedClipSetPtr _clips;
     PartBinding _binding;
+    std::vector<PartPose> _pose; // this tick's pose of every bound part
     int _clip = -1;
     float _time = 0.0f;
 };
