@@ -2,6 +2,7 @@
 
 #include "data/Counters.h"
 #include "data/QuestModels.h"
+#include "data/TavSave.h"
 #include "platform/core/Log.h"
 #include "zarvok/DinoProfileEvents.h"
 
@@ -49,18 +50,21 @@ void QuestManager::UpdateTotalQuest()
         return;
     }
     _handedOver = true;
-    if (CitizenAmount > 0)
-        QuestModels::UpdateQuestValue(Citizens, CitizenAmount);
-    if (BuildingAmount > 0)
-        QuestModels::UpdateQuestValue(Buildings, BuildingAmount);
-    if (RivalAmount > 0)
-        QuestModels::UpdateQuestValue(Rivals, RivalAmount);
-    if (VehicleAmount > 0)
-        QuestModels::UpdateQuestValue(Vehicles, VehicleAmount);
-    if (MultiPlayerAmount > 0)
-        QuestModels::UpdateQuestValue(ArenaMatches, MultiPlayerAmount);
+    // Every count first, then one save of the record.
+    bool changed = false;
+    auto add = [&changed](int32_t id, int32_t amount) {
+        if (amount > 0)
+            changed |= QuestModels::AddQuestValue(id, amount);
+    };
+    add(Citizens, CitizenAmount);
+    add(Buildings, BuildingAmount);
+    add(Rivals, RivalAmount);
+    add(Vehicles, VehicleAmount);
+    add(ArenaMatches, MultiPlayerAmount);
     for (const QuestBuilding& b : QuestBuildingList)
-        QuestModels::UpdateQuestValue(FirstLandmark + static_cast<int32_t>(b.Type), 1);
+        add(FirstLandmark + static_cast<int32_t>(b.Type), 1);
+    if (changed)
+        TavSave::SaveTavConfig();
 }
 
 } // namespace zarvok

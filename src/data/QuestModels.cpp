@@ -72,17 +72,23 @@ QuestOwner* QuestModels::GetQuestOwner(int32_t id)
     return nullptr;
 }
 
-void QuestModels::UpdateQuestValue(int32_t id, int32_t amount)
+bool QuestModels::AddQuestValue(int32_t id, int32_t amount)
 {
     if (!GetQuestConfig(id)) {
         zk::Log::Warning("QuestModels: progress for quest " + std::to_string(id) + " refused: no such quest");
-        return;
+        return false;
     }
     if (QuestOwner* owner = GetQuestOwner(id))
         owner->Amount = SaturatingAdd(owner->Amount, amount);
     else
         GetData().Owners.push_back({id, amount, 0});
-    TavSave::SaveTavConfig();
+    return true;
+}
+
+void QuestModels::UpdateQuestValue(int32_t id, int32_t amount)
+{
+    if (AddQuestValue(id, amount))
+        TavSave::SaveTavConfig();
 }
 
 bool QuestModels::IsCanReceiveQuest(int32_t id)

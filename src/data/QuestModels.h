@@ -32,6 +32,8 @@ public:
     static QuestOwner* GetQuestOwner(int32_t id);
     // Adds to the quest's running total, creating its entry on first progress.
     static void UpdateQuestValue(int32_t id, int32_t amount);
+    // The same without saving (several counts saved at once); false for an unknown quest.
+    static bool AddQuestValue(int32_t id, int32_t amount);
     static bool IsCanReceiveQuest(int32_t id);
     // Moves the quest to its next target; the caller pays the reward first.
     static void ReceivedQuest(int32_t id);
