@@ -13,7 +13,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     zk::Routine DespawnRoutine();

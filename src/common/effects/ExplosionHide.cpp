@@ -7,11 +7,6 @@ void ExplosionHide::OnEnable()
     StartRoutine(HideRoutine());
 }
 
-void ExplosionHide::OnDisable()
-{
-    StopAllRoutines();
-}
-
 zk::Routine ExplosionHide::HideRoutine()
 {
     co_await zk::Wait(TimeHide);

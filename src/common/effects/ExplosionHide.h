@@ -12,7 +12,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     zk::Routine HideRoutine();
