@@ -28,14 +28,6 @@ void DinoRivalMovement::InitSpeed(float speed)
     SetAgentSpeed(speed);
 }
 
-void DinoRivalMovement::SetSpeedMovementByPercent(int32_t percent, float time)
-{
-    SpeedMovement = beginSpeed + static_cast<float>(percent) / 100.0f * beginSpeed;
-    SetAgentSpeed(SpeedMovement);
-    if (time > 0.0f)
-        StartRoutine(ResetSpeedRoutine(time));
-}
-
 void DinoRivalMovement::SetSpeedMovementDirect(float speed, float time)
 {
     SpeedMovement = speed;

@@ -25,7 +25,6 @@ public:
     float DistanceForFlee = 10.0f;
 
     void InitSpeed(float speed) override;
-    void SetSpeedMovementByPercent(int32_t percent, float time) override;
     void SetSpeedMovementDirect(float speed, float time) override;
     void Stop(bool status) override;
     void MoveTween(Vec3 pos) override;

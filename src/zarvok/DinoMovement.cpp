@@ -17,7 +17,11 @@ void DinoMovement::InitSpeed(float speed)
 
 // The base movement stands: a zarvok without its own movement kind ignores
 // speed changes, stops and pushes.
-void DinoMovement::SetSpeedMovementByPercent(int32_t, float) {}
+// A percentage of the starting speed, applied as a direct speed.
+void DinoMovement::SetSpeedMovementByPercent(int32_t percent, float time)
+{
+    SetSpeedMovementDirect(beginSpeed + static_cast<float>(percent) / 100.0f * beginSpeed, time);
+}
 void DinoMovement::SetSpeedMovementDirect(float, float) {}
 void DinoMovement::Stop(bool) {}
 void DinoMovement::StopByTime(float) {}

@@ -81,12 +81,6 @@ void DinoPlayerMovement::Update()
     body->Move(Vec3(move.x * s * dt, (move.y - Gravity * dt) * s * dt, move.z * s * dt));
 }
 
-void DinoPlayerMovement::SetSpeedMovementByPercent(int32_t percent, float time)
-{
-    SpeedMovement = beginSpeed + static_cast<float>(percent) / 100.0f * beginSpeed;
-    StartResetSpeed(time);
-}
-
 void DinoPlayerMovement::SetSpeedMovementDirect(float speed, float time)
 {
     SpeedMovement = speed;

@@ -26,7 +26,6 @@ public:
     float horizontal = 0.0f;
     float vertical = 0.0f;
 
-    void SetSpeedMovementByPercent(int32_t percent, float time) override;
     void SetSpeedMovementDirect(float speed, float time) override;
     void Stop(bool status) override;
     void StopByTime(float time) override;
