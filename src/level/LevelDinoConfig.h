@@ -2,6 +2,7 @@
 // One participant's settings in a campaign level.
 
 #include <cstdint>
+#include <vector>
 
 namespace zarvok {
 
@@ -13,5 +14,8 @@ struct LevelDinoConfig {
     // Prey units eaten since the last growth that make this zarvok grow one level.
     int32_t EnemyToNextLevel = 0;
 };
+
+// The entry of participant `userId`, or nullptr.
+const LevelDinoConfig* FindDinoConfig(const std::vector<LevelDinoConfig>& list, int32_t userId);
 
 } // namespace zarvok

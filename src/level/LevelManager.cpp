@@ -30,10 +30,7 @@ void LevelManager::Load()
 
 const LevelDinoConfig* LevelManager::GetDinoInfo(int userId) const
 {
-    for (const LevelDinoConfig& c : DinoConfigList)
-        if (c.UserId == userId)
-            return &c;
-    return nullptr;
+    return FindDinoConfig(DinoConfigList, userId);
 }
 
 zk::GameObject* LevelManager::GetRivalPosition()

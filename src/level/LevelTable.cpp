@@ -59,7 +59,7 @@ void ReadDinoConfigs(const JsonFields& f, LevelRow& row, const LevelKinds& kinds
             continue;
         }
         e.OnlyKeys({"UserId", "DinoSkinId", "EnemyToNextLevel"});
-        LevelDinoConfigRow c;
+        LevelDinoConfig c;
         c.UserId = e.Int("UserId", 0, LevelRules::MaxPlayer - 1);
         c.DinoSkinId = e.Int("DinoSkinId", -1, kinds.RivalTemplateCount - 1);
         c.EnemyToNextLevel = e.Int("EnemyToNextLevel", 0, Big);
@@ -282,13 +282,7 @@ int LevelRow::BonusItemCount() const
     return n;
 }
 
-const LevelDinoConfigRow* LevelRow::GetDinoInfo(int userId) const
-{
-    for (auto& c : DinoConfigList)
-        if (c.UserId == userId)
-            return &c;
-    return nullptr;
-}
+const LevelDinoConfig* LevelRow::GetDinoInfo(int userId) const { return FindDinoConfig(DinoConfigList, userId); }
 
 const LevelRow* LevelTable::Find(std::string_view name) const
 {

@@ -8,7 +8,9 @@
 // names the level and the field ("Level_12: Citizens.MaxEnemy: ..."), and a
 // row with any problem is left out of Rows, so it cannot be set up.
 
+#include "level/Constants.h"
 #include "level/GameEnum.h"
+#include "level/LevelDinoConfig.h"
 #include "level/LevelKinds.h"
 
 #include <cstdint>
@@ -21,19 +23,13 @@ namespace zarvok {
 struct CityLayout;
 
 struct LevelRules {
-    static constexpr int MaxLevel = 60;     // campaign levels 1..60
-    static constexpr int ArenaMaps = 2;     // arena maps 1..2
-    static constexpr int MaxPlayer = 10;    // the player and nine rivals
+    static constexpr int MaxLevel = Constants::MaxLevel;   // campaign levels 1..60
+    static constexpr int ArenaMaps = 2;                    // arena maps 1..2
+    static constexpr int MaxPlayer = Constants::MaxPlayer; // the player and nine rivals
     static constexpr int DefaultPercentSpawnNear = 70;
 };
 
 enum class LevelTableKind { Campaign, Arena };
-
-struct LevelDinoConfigRow {
-    int UserId = 0;
-    int DinoSkinId = -1; // -1: a random rival template each time the level loads
-    int EnemyToNextLevel = 0;
-};
 
 struct LevelCityRow {
     uint32_t Seed = 0;
@@ -97,7 +93,7 @@ struct LevelRow {
     GameEnum::SkyType SkyType = GameEnum::SkyType::Day;
     LevelCityRow City;
     int MaxPlayer = 1; // the arena always has LevelRules::MaxPlayer
-    std::vector<LevelDinoConfigRow> DinoConfigList;
+    std::vector<LevelDinoConfig> DinoConfigList;
     LevelCitizensRow Citizens;
     LevelVehiclesRow Vehicles;
     LevelBuildingsRow Buildings;
@@ -110,7 +106,7 @@ struct LevelRow {
     int RivalCount() const { return MaxPlayer - 1; }
     int BonusItemCount() const;
     // The entry for `userId`, or null.
-    const LevelDinoConfigRow* GetDinoInfo(int userId) const;
+    const LevelDinoConfig* GetDinoInfo(int userId) const;
 };
 
 struct LevelTable {

@@ -126,8 +126,7 @@ void BuildLevel(zk::GameObject& root, const LevelRow& row, const CityLayout& cit
 {
     auto& level = root.AddComponent<LevelManager>();
     level.SkyType = static_cast<GameEnum::SkyType>(static_cast<int>(row.SkyType));
-    for (const LevelDinoConfigRow& c : row.DinoConfigList)
-        level.DinoConfigList.push_back({c.UserId, c.DinoSkinId, c.EnemyToNextLevel});
+    level.DinoConfigList = row.DinoConfigList;
 
     auto& objective = Child(root, "LevelGameType").AddComponent<LevelGameType>();
     objective.GameType = static_cast<GameEnum::GameType>(static_cast<int>(row.GameType));
