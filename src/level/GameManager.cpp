@@ -11,6 +11,7 @@
 #include "level/GameSave.h"
 #include "level/LevelHooks.h"
 #include "level/LevelManager.h"
+#include "level/LevelTable.h"
 #include "level/MissionCompletedUI.h"
 #include "level/PanelModeUI.h"
 #include "level/PopupLose.h"
@@ -43,6 +44,12 @@ DinoController* CreateZarvok(const zk::Template& t, zk::Scene& scene, Vec3 posit
         go->transform().SetPositionAndRotation(position, zk::IdentityQuat());
     }
     return go->GetComponent<DinoController>();
+}
+
+// The template at `index`, or nullptr when there is none there.
+const zk::Template* TemplateAt(const std::vector<const zk::Template*>& list, int index)
+{
+    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : nullptr;
 }
 
 } // namespace
@@ -83,13 +90,13 @@ void GameManager::LoadMap()
 {
     std::string name;
     if (GameSave::GameMode == GameEnum::GameMode::Campaign) {
-        name = "Level_" + std::to_string(GameSave::GetCurrentLevel());
+        name = LevelName(LevelTableKind::Campaign, GameSave::GetCurrentLevel());
     } else if (IsArena()) {
         if (!LevelHooks::ArenaRoster) {
             SetupFailed("no arena roster to name the map");
             return;
         }
-        name = "Level_io_" + std::to_string(LevelHooks::ArenaRoster->MapId());
+        name = LevelName(LevelTableKind::Arena, LevelHooks::ArenaRoster->MapId());
     } else {
         return;
     }
@@ -120,8 +127,7 @@ void GameManager::LoadMap()
     for (const UserInfo& rival : room.GetRivalList()) {
         const LevelDinoConfig* config = IsArena() ? nullptr : level->GetDinoInfo(rival.UserId);
         const int skin = config ? config->DinoSkinId : -1;
-        if ((skin == -1 && templates == 0) || skin < -1 || skin >= templates ||
-            (skin >= 0 && !RivalList[static_cast<size_t>(skin)]))
+        if (skin == -1 ? templates == 0 : !TemplateAt(RivalList, skin))
             SetupFailed("no rival template " + std::to_string(skin) + " for rival " + std::to_string(rival.UserId));
     }
     if (room.ColorList.size() < static_cast<size_t>(users))
@@ -141,7 +147,7 @@ void GameManager::LoadPlayer(int id)
         SetupFailed("no level or no player to create a zarvok for");
         return;
     }
-    if (id < 0 || static_cast<size_t>(id) >= DinoList.size() || !DinoList[static_cast<size_t>(id)]) {
+    if (!TemplateAt(DinoList, id)) {
         SetupFailed("no zarvok template for roster id " + std::to_string(id));
         return;
     }
@@ -188,7 +194,7 @@ void GameManager::LoadRival()
             if (skin == -1)
                 skin = zk::Random::Range(0, static_cast<int>(RivalList.size()));
         }
-        if (skin < 0 || static_cast<size_t>(skin) >= RivalList.size() || !RivalList[static_cast<size_t>(skin)]) {
+        if (!TemplateAt(RivalList, skin)) {
             SetupFailed("no rival template " + std::to_string(skin) + " for rival " + std::to_string(rival.UserId));
             return;
         }
@@ -333,7 +339,7 @@ void GameManager::WinIO()
     FreezeRivals();
     StopBombs();
     StopScheduler();
-    StartRoutine(WinIORoutine());
+    StartRoutine(ArenaEndRoutine(true));
     OnLevelEndCallback.Invoke(LevelOutcome::WinIO);
 }
 
@@ -346,7 +352,7 @@ void GameManager::LoseIO()
     FreezeCitizens();
     FreezeRivals();
     StopScheduler();
-    StartRoutine(LoseIORoutine());
+    StartRoutine(ArenaEndRoutine(false));
     OnLevelEndCallback.Invoke(LevelOutcome::LoseIO);
 }
 
@@ -371,18 +377,12 @@ zk::Routine GameManager::LoseRoutine()
     PopupLose::Instance().Show();
 }
 
-zk::Routine GameManager::WinIORoutine()
+zk::Routine GameManager::ArenaEndRoutine(bool won)
 {
     co_await zk::Wait(ArenaEndDelay);
-    if (LevelHooks::ShowWinIO)
-        LevelHooks::ShowWinIO();
-}
-
-zk::Routine GameManager::LoseIORoutine()
-{
-    co_await zk::Wait(ArenaEndDelay);
-    if (LevelHooks::ShowLoseIO)
-        LevelHooks::ShowLoseIO();
+    const auto& show = won ? LevelHooks::ShowWinIO : LevelHooks::ShowLoseIO;
+    if (show)
+        show();
 }
 
 } // namespace zarvok

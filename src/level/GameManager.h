@@ -74,8 +74,7 @@ private:
     void StopScheduler();
     void CloseMission();
     zk::Routine LoseRoutine();
-    zk::Routine WinIORoutine();
-    zk::Routine LoseIORoutine();
+    zk::Routine ArenaEndRoutine(bool won);
 
     std::vector<std::string> _setupErrors;
     std::vector<EnemyController*> _citizenScratch; // reused by every freeze
