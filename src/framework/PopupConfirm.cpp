@@ -1,21 +1,12 @@
 #include "framework/PopupConfirm.h"
 
+#include "framework/UiRefs.h"
 #include "platform/ui/Button.h"
 
 namespace zarvok {
 
-namespace {
-void SetLabel(const zk::Ref<zk::Label>& label, std::string_view text)
-{
-    if (zk::Label* l = label.Get())
-        l->SetText(text);
-}
-void SetShown(const zk::Ref<zk::GameObject>& go, bool shown)
-{
-    if (zk::GameObject* o = go.Get())
-        o->SetActive(shown);
-}
-} // namespace
+using ui_refs::SetShown;
+using ui_refs::SetText;
 
 void PopupConfirm::Awake()
 {
@@ -31,12 +22,12 @@ void PopupConfirm::Awake()
 PopupConfirm& PopupConfirm::Show(std::string_view title, std::string_view text, std::function<void()> yes,
                                  std::function<void()> no)
 {
-    SetLabel(TxtTitle, title);
-    SetLabel(TxtMessage, text);
+    SetText(TxtTitle, title);
+    SetText(TxtMessage, text);
     SetShown(ButtonYes, true);
     SetShown(ButtonNo, true);
-    SetLabel(TxtNo, "No");
-    SetLabel(TxtYes, "确定");
+    SetText(TxtNo, "No");
+    SetText(TxtYes, "确定");
     if (yes)
         YesCallback = std::move(yes);
     if (no)
@@ -62,13 +53,13 @@ PopupConfirm& PopupConfirm::HideNo()
 
 PopupConfirm& PopupConfirm::EditTextYes(std::string_view text)
 {
-    SetLabel(TxtYes, text);
+    SetText(TxtYes, text);
     return *this;
 }
 
 PopupConfirm& PopupConfirm::EditTextNo(std::string_view text)
 {
-    SetLabel(TxtNo, text);
+    SetText(TxtNo, text);
     return *this;
 }
 

@@ -14,18 +14,6 @@
 
 namespace zarvok::popup {
 
-void SetText(const zk::Ref<zk::Label>& label, std::string_view text)
-{
-    if (zk::Label* l = label.Get())
-        l->SetText(text);
-}
-
-void SetShown(const zk::Ref<zk::GameObject>& object, bool shown)
-{
-    if (zk::GameObject* o = object.Get())
-        o->SetActive(shown);
-}
-
 int32_t PlayerTotalEnemy()
 {
     if (!GameManager::Exists())

@@ -4,6 +4,7 @@
 // player's eaten total, and the tripled-meat payout of the win and lose
 // screens.
 
+#include "framework/UiRefs.h"
 #include "platform/core/GameObject.h"
 
 #include <cstdint>
@@ -16,8 +17,9 @@ class ParticleSystem;
 
 namespace zarvok::popup {
 
-void SetText(const zk::Ref<zk::Label>& label, std::string_view text);
-void SetShown(const zk::Ref<zk::GameObject>& object, bool shown);
+using ui_refs::SetShown;
+using ui_refs::SetText;
+using ui_refs::ShowOnly;
 
 // What the player's zarvok has eaten in this level; 0 without one.
 int32_t PlayerTotalEnemy();

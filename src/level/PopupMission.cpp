@@ -11,23 +11,14 @@
 
 namespace zarvok {
 
-namespace {
-// Only the picture at `index` shows; an index outside the list shows none.
-void ShowOnly(const std::vector<zk::Ref<zk::GameObject>>& list, int32_t index)
-{
-    for (size_t i = 0; i < list.size(); ++i)
-        popup::SetShown(list[i], static_cast<int64_t>(i) == index);
-}
-} // namespace
-
 void PopupMission::Show(GameEnum::GameType type, int32_t maxValue)
 {
     zk::Time::SetTimeScale(SlowTimeScale);
     if (::zarvok::PopupBase* p = PopupBase.Get())
         p->Show();
     popup::SetText(TxtTitle, "关卡 " + std::to_string(GameSave::GetCurrentLevel()) + " 任务");
-    ShowOnly(MissionList, static_cast<int32_t>(type));
-    ShowOnly(ZarvokList, type == GameEnum::GameType::LevelUp ? DinoModels::GetData().DinoEquipId : -1);
+    popup::ShowOnly(MissionList, static_cast<int32_t>(type));
+    popup::ShowOnly(ZarvokList, type == GameEnum::GameType::LevelUp ? DinoModels::GetData().DinoEquipId : -1);
     popup::SetText(TxtMission, MissionText(type, maxValue));
     UiManager::Instance().Visible(false);
     OnShowCallback.Invoke();

@@ -75,8 +75,7 @@ void PopupWin::ShowDinoPlay()
 {
     popup::SetShown(PanelZarvokPlay, true);
     const int32_t equipped = DinoModels::GetData().DinoEquipId;
-    for (size_t i = 0; i < DinoPlayList.size(); ++i)
-        popup::SetShown(DinoPlayList[i], static_cast<int64_t>(i) == equipped);
+    popup::ShowOnly(DinoPlayList, equipped);
 }
 
 bool PopupWin::IsShown() const
