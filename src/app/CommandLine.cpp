@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "level/Constants.h"
+
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -119,8 +121,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
             if (!value(v))
                 break;
             int n = 0;
-            if (!ParseNumber(v, n) || n < 1 || n > 60) {
-                r.Error = "--level wants a campaign level from 1 to 60, got '" + v + "'";
+            if (!ParseNumber(v, n) || n < 1 || n > Constants::MaxLevel) {
+                r.Error = "--level wants a campaign level from 1 to " + std::to_string(Constants::MaxLevel) + ", got '" + v + "'";
                 break;
             }
             o.Level = n;

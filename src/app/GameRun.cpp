@@ -28,7 +28,6 @@
 #include "platform/ui/UiSystem.h"
 #include "scenes/SceneRegistry.h"
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -118,8 +117,7 @@ int RunGame(const CommandLine& options)
             report.Mode = "scene";
         } else if (options.Level || options.Headless || options.Autoplay) {
             // A campaign level: the one asked for, else the one the player has reached.
-            const int level = options.Level.value_or(
-                std::clamp(GameModels::GetGameData().MaxLevel, 1, static_cast<int>(Constants::MaxLevel)));
+            const int level = options.Level.value_or(GameModels::ReachedCampaignLevel());
             GameSave::GameMode = GameEnum::GameMode::Campaign;
             GameSave::SetCurrentLevel(level);
             report.Last.Level = level;

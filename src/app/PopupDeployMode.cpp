@@ -8,7 +8,6 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Label.h"
 
-#include <algorithm>
 #include <string>
 
 namespace zarvok {
@@ -41,7 +40,7 @@ void PopupDeployMode::OnClickCampaign()
 {
     Hide();
     GameSave::GameMode = GameEnum::GameMode::Campaign;
-    GameSave::SetCurrentLevel(std::clamp(GameModels::GetGameData().MaxLevel, 1, static_cast<int>(Constants::MaxLevel)));
+    GameSave::SetCurrentLevel(GameModels::ReachedCampaignLevel());
     DeployCircleUI::Instance().Show();
 }
 

@@ -5,6 +5,7 @@
 #include "level/Constants.h"
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <string>
 
 namespace zarvok {
@@ -59,6 +60,11 @@ void GameModels::SetMaxLevel()
         return;
     data.MaxLevel += 1;
     TavSave::SaveTavConfig();
+}
+
+int32_t GameModels::ReachedCampaignLevel()
+{
+    return std::clamp<int32_t>(GetGameData().MaxLevel, 1, Constants::MaxLevel);
 }
 
 void GameModels::SetTotalPlay()

@@ -25,6 +25,8 @@ public:
     static void SetMeat(int32_t meat);
     // Raises the reached level by one up to 60; at 60 nothing is written.
     static void SetMaxLevel();
+    // The reached level as a campaign level to deploy: held to 1..60.
+    static int32_t ReachedCampaignLevel();
     static void SetTotalPlay();
     static void SetTotalWin();
     static void SetTotalKills(int32_t val);
