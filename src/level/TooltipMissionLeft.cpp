@@ -8,19 +8,13 @@
 namespace zarvok {
 namespace {
 
-bool IsBonusLevel()
-{
-    if (!GameManager::Exists())
-        return false;
-    const LevelManager* level = GameManager::Instance().CurrentLevel.Get();
-    return level && level->LevelGameType && level->LevelGameType->GameType == GameEnum::GameType::Bonus;
-}
-
 GameEnum::GameType CurrentType()
 {
     const LevelManager* level = GameManager::Exists() ? GameManager::Instance().CurrentLevel.Get() : nullptr;
     return level && level->LevelGameType ? level->LevelGameType->GameType : GameEnum::GameType::KillCitizen;
 }
+
+bool IsBonusLevel() { return CurrentType() == GameEnum::GameType::Bonus; }
 
 } // namespace
 

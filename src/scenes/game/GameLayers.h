@@ -17,7 +17,6 @@ struct GameLayers {
     static constexpr int Plane = 7;
     static constexpr int Debris = 8;
 
-    static constexpr uint32_t Bit(int layer) { return 1u << layer; }
     static constexpr uint32_t BiteMask = (1u << Citizen) | (1u << Plane) | (1u << Zarvok);
 };
 
