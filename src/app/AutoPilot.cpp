@@ -2,6 +2,7 @@
 
 #include "city/Building.h"
 #include "city/LevelSpawnEnemy.h"
+#include "level/Constants.h"
 #include "level/GameManager.h"
 #include "level/LevelManager.h"
 #include "platform/core/SceneManager.h"
@@ -115,7 +116,9 @@ zk::Vec3 AutoPilot::Waypoint(zk::Vec3 from) const
 
 void AutoPilot::Update()
 {
-    DinoController* dino = GameManager::Exists() ? GameManager::Instance().Dino.Get() : nullptr;
+    // Outside a level (menu, loading) there is nothing to steer, and no manager to look for.
+    const bool inLevel = zk::SceneManager::ActiveName() == Constants::GameScene;
+    DinoController* dino = inLevel && GameManager::Exists() ? GameManager::Instance().Dino.Get() : nullptr;
     DinoProfile* profile = dino ? dino->DinoProfile.Get() : nullptr;
     if (!profile || profile->IsDeath) {
         _stick = zk::Vec2(0.0f);

@@ -73,7 +73,8 @@ void LevelRun::Track()
 
 void LevelRun::Update()
 {
-    if (GameManager::Exists() && _manager.Get() != &GameManager::Instance())
+    if (zk::SceneManager::ActiveName() == Constants::GameScene && GameManager::Exists() &&
+        _manager.Get() != &GameManager::Instance())
         Attach(GameManager::Instance());
     if (!_manager) {
         // Out of the levels and into the menu: nothing is left to play.

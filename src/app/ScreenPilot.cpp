@@ -9,6 +9,7 @@
 #include "level/PopupWin.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/services/LocalAdService.h"
 #include "platform/services/Services.h"
@@ -140,6 +141,9 @@ void ScreenPilot::Update()
         _sinceAction = 0.0f;
         return;
     }
+    // The screens live in the game scene; elsewhere there is nothing to press.
+    if (zk::SceneManager::ActiveName() != Constants::GameScene)
+        return;
     if (PopupWin::Exists() && PopupWin::Instance().IsShown()) {
         OnResult(true);
         return;
