@@ -56,6 +56,11 @@ private:
         uint32_t Slot;
         uint32_t Generation;
     };
+    // The slot still holds the tween this entry was made for.
+    bool Live(const Running& r) const;
+    // Kills every live tween `pred(slot)` accepts; tweens made while it runs are spared.
+    template <class Pred>
+    int KillWhere(Pred pred, bool complete);
     void Begin(detail::TweenSlot& s, Object& target);
     void Apply(detail::TweenSlot& s, Object& target, float eased);
     // Ends the slot; runs its callback when `callback` is set.
