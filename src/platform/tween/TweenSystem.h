@@ -47,7 +47,6 @@ public:
     void KillSlot(uint32_t slot, bool complete);
     // Puts the target at the tween's start value now (SetFrom).
     void ApplyFrom(uint32_t slot);
-    uint32_t Serial() const { return _serial; }
     static TweenSystem* FromSerial(uint32_t serial);
     static std::span<TweenSystem* const> All();
 
