@@ -1,7 +1,8 @@
 #include "level/JsonFields.h"
 
+#include "platform/resources/FileRead.h"
+
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 namespace zarvok::leveldata {
@@ -174,14 +175,12 @@ std::optional<nlohmann::json> ParseJsonWithComments(std::string_view text, std::
 
 std::optional<std::string> ReadTextFile(const std::string& path, std::vector<std::string>& errors)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (zk::ReadWholeFile(path, text) != zk::FileReadStatus::Ok) {
         errors.push_back(path + ": cannot be read");
         return std::nullopt;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return text;
 }
 
 } // namespace zarvok::leveldata

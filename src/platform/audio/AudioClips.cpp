@@ -2,12 +2,11 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Log.h"
+#include "platform/resources/FileRead.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -41,20 +40,11 @@ bool IsPlainName(std::string_view name)
     return true;
 }
 
-bool ReadBytes(const std::filesystem::path& path, std::vector<unsigned char>& out)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 Mix_Chunk* DecodeChunk(const AudioClip& clip, const std::vector<unsigned char>* bytes)
 {
     std::vector<unsigned char> read;
     if (!bytes) {
-        if (!ReadBytes(clip.Path(), read)) {
+        if (ReadWholeFile(clip.Path(), read) != FileReadStatus::Ok) {
             Log::Error("audio: cannot read '" + clip.Path() + "' any more; clip '" + clip.Name() + "' stays silent");
             return nullptr;
         }
@@ -71,7 +61,7 @@ Mix_Chunk* DecodeChunk(const AudioClip& clip, const std::vector<unsigned char>* 
 std::shared_ptr<AudioClip> Load(std::string_view name, const std::filesystem::path& path, std::string& error)
 {
     std::vector<unsigned char> bytes;
-    if (!ReadBytes(path, bytes)) {
+    if (ReadWholeFile(path, bytes) != FileReadStatus::Ok) {
         error = "cannot read the file";
         return nullptr;
     }

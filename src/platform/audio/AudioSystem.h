@@ -19,7 +19,6 @@ public:
     void OnSceneUnload() override { _scheduled.clear(); }
 
     void Schedule(AudioPlayer& player);
-    size_t ScheduledCount() const { return _scheduled.size(); }
 
 private:
     std::vector<Ref<AudioPlayer>> _scheduled;

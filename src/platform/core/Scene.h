@@ -141,7 +141,6 @@ private:
     std::vector<ServiceEntry> _pendingServices;
     int _servicePhase = 0;
     RoutineScheduler _routines;
-    bool _componentsDirty = false;
 };
 
 } // namespace zk

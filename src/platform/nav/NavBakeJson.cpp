@@ -1,5 +1,7 @@
 #include "platform/nav/NavBakeJson.h"
 
+#include "platform/json/Json.h"
+
 #include <nlohmann/json.hpp>
 
 namespace zk {
@@ -76,40 +78,16 @@ bool ReadSetting(const json& s, const char* key, float& out, std::string& error)
     return true;
 }
 
-// Deep nesting is refused before parsing: the library copes with it badly.
-bool TooDeep(std::string_view text)
-{
-    int depth = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > MaxDepth)
-                return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 bool ParseNavBakeInput(std::string_view text, NavBakeInput& out, std::string& error)
 {
-    if (TooDeep(text)) {
+    // Deep nesting is refused before parsing: the library copes with it badly.
+    if (zk::json::NestingDepth(text) > MaxDepth) {
         error = "nested too deeply (more than " + std::to_string(MaxDepth) + " levels)";
         return false;
     }
-    json root = json::parse(text.begin(), text.end(), nullptr, false);
+    nlohmann::json root = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (root.is_discarded()) {
         error = "not valid JSON";
         return false;

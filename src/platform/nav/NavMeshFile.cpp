@@ -1,10 +1,11 @@
 #include "platform/nav/NavMeshFile.h"
 
+#include "platform/resources/FileRead.h"
+
 #include <array>
 #include <cstring>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 
 namespace zk {
 namespace {
@@ -152,17 +153,17 @@ bool NavMeshFile::Save(const std::string& path, const std::vector<uint8_t>& byte
 
 bool NavMeshFile::LoadBytes(const std::string& path, std::vector<uint8_t>& bytes, std::string& error)
 {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
+    switch (ReadWholeFile(path, bytes)) {
+    case FileReadStatus::Ok:
+        return true;
+    case FileReadStatus::CannotOpen:
         error = "cannot open " + path;
         return false;
+    case FileReadStatus::ReadFailed:
+        break;
     }
-    bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    if (f.bad()) {
-        error = "failed reading " + path;
-        return false;
-    }
-    return true;
+    error = "failed reading " + path;
+    return false;
 }
 
 } // namespace zk

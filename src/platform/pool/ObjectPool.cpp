@@ -50,6 +50,14 @@ ObjectPool::Group* ObjectPool::FindGroup(const Template& t)
     return nullptr;
 }
 
+const ObjectPool::Group* ObjectPool::FindGroup(std::string_view templateName) const
+{
+    for (auto& g : _groups)
+        if (g.Source->Name() == templateName || g.Source->Path() == templateName)
+            return &g;
+    return nullptr;
+}
+
 ObjectPool::Group& ObjectPool::GroupFor(const Template& t)
 {
     if (Group* g = FindGroup(t))
@@ -80,17 +88,13 @@ void ObjectPool::Hold(const Template& t, int prewarm)
 
 bool ObjectPool::Holds(std::string_view templateName) const
 {
-    for (auto& g : _groups)
-        if (g.Source->Name() == templateName || g.Source->Path() == templateName)
-            return true;
-    return false;
+    return FindGroup(templateName) != nullptr;
 }
 
 GameObject* ObjectPool::Spawn(std::string_view templateName, Vec3 position, Quat rotation, Transform* parent)
 {
-    for (auto& g : _groups)
-        if (g.Source->Name() == templateName || g.Source->Path() == templateName)
-            return Spawn(*g.Source, position, rotation, parent);
+    if (const Group* g = FindGroup(templateName))
+        return Spawn(*g->Source, position, rotation, parent);
     Log::Error("ObjectPool '" + _name + "': no template named '" + std::string(templateName) + "' in this pool");
     return nullptr;
 }
@@ -168,14 +172,13 @@ void ObjectPool::Update()
 
 size_t ObjectPool::FreeCount(std::string_view templateName) const
 {
-    for (auto& g : _groups)
-        if (g.Source->Name() == templateName || g.Source->Path() == templateName) {
-            size_t n = 0;
-            for (auto& r : g.Free)
-                n += r ? 1 : 0;
-            return n;
-        }
-    return 0;
+    const Group* g = FindGroup(templateName);
+    if (!g)
+        return 0;
+    size_t n = 0;
+    for (auto& r : g->Free)
+        n += r ? 1 : 0;
+    return n;
 }
 
 } // namespace zk

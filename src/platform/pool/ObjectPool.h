@@ -80,6 +80,8 @@ private:
         double At;
     };
     Group* FindGroup(const Template& t);
+    // By template name or path.
+    const Group* FindGroup(std::string_view templateName) const;
     Group& GroupFor(const Template& t);
     GameObject& Build(Group& g);
 

@@ -1,14 +1,13 @@
 #include "platform/resources/Resources.h"
 
 #include "platform/core/Log.h"
+#include "platform/resources/FileRead.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 
 namespace zk {
 namespace {
@@ -104,14 +103,12 @@ std::optional<std::string> Resources::LoadText(std::string_view path)
         return std::nullopt;
     }
     if (!it->second.Text) {
-        std::ifstream in(it->second.File, std::ios::binary);
-        if (!in) {
+        std::string text;
+        if (ReadWholeFile(it->second.File, text) != FileReadStatus::Ok) {
             Log::Error("Resources: cannot read text resource '" + std::string(path) + "' from " + it->second.File);
             return std::nullopt;
         }
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        it->second.Text = ss.str();
+        it->second.Text = std::move(text);
     }
     return it->second.Text;
 }

@@ -35,62 +35,53 @@ void LocalAdService::Initialize()
     _initPending = true;
 }
 
-void LocalAdService::LoadRewarded(const std::string& unit)
+void LocalAdService::Load(Unit& slot, const std::string& unit)
 {
-    _rewarded.Id = unit;
-    if (_rewarded.State != Slot::Ready)
-        _rewarded.State = Slot::Loading;
+    slot.Id = unit;
+    if (slot.State != Slot::Ready)
+        slot.State = Slot::Loading;
 }
 
-bool LocalAdService::IsRewardedReady(const std::string& unit) const
+bool LocalAdService::IsReady(const Unit& slot, const std::string& unit) const
 {
-    return _rewarded.State == Slot::Ready && _rewarded.Id == unit && _showing == AdOnScreen::Nothing;
+    return slot.State == Slot::Ready && slot.Id == unit && _showing == AdOnScreen::Nothing;
 }
+
+void LocalAdService::Show(Unit& slot, const std::string& unit, const ShowKind& kind)
+{
+    if (!IsReady(slot, unit)) {
+        kind.Failed.Invoke(unit);
+        return;
+    }
+    slot.State = Slot::Empty;
+    if (kind.Fill == AdFill::Fail) {
+        kind.Failed.Invoke(unit);
+        return;
+    }
+    _showing = kind.OnScreen;
+    _showingUnit = unit;
+    _closesAt = Time::UnscaledSeconds() + kind.Seconds;
+    kind.Displayed.Invoke(unit);
+}
+
+void LocalAdService::LoadRewarded(const std::string& unit) { Load(_rewarded, unit); }
+
+bool LocalAdService::IsRewardedReady(const std::string& unit) const { return IsReady(_rewarded, unit); }
 
 void LocalAdService::ShowRewarded(const std::string& unit)
 {
-    if (!IsRewardedReady(unit)) {
-        RewardedDisplayFailed.Invoke(unit);
-        return;
-    }
-    _rewarded.State = Slot::Empty;
-    if (_rewardedFill == AdFill::Fail) {
-        RewardedDisplayFailed.Invoke(unit);
-        return;
-    }
-    _showing = AdOnScreen::Rewarded;
-    _showingUnit = unit;
-    _closesAt = Time::UnscaledSeconds() + _rewardedSeconds;
-    RewardedDisplayed.Invoke(unit);
+    Show(_rewarded, unit,
+         {_rewardedFill, _rewardedSeconds, AdOnScreen::Rewarded, RewardedDisplayFailed, RewardedDisplayed});
 }
 
-void LocalAdService::LoadInterstitial(const std::string& unit)
-{
-    _inter.Id = unit;
-    if (_inter.State != Slot::Ready)
-        _inter.State = Slot::Loading;
-}
+void LocalAdService::LoadInterstitial(const std::string& unit) { Load(_inter, unit); }
 
-bool LocalAdService::IsInterstitialReady(const std::string& unit) const
-{
-    return _inter.State == Slot::Ready && _inter.Id == unit && _showing == AdOnScreen::Nothing;
-}
+bool LocalAdService::IsInterstitialReady(const std::string& unit) const { return IsReady(_inter, unit); }
 
 void LocalAdService::ShowInterstitial(const std::string& unit)
 {
-    if (!IsInterstitialReady(unit)) {
-        InterstitialDisplayFailed.Invoke(unit);
-        return;
-    }
-    _inter.State = Slot::Empty;
-    if (_interFill == AdFill::Fail) {
-        InterstitialDisplayFailed.Invoke(unit);
-        return;
-    }
-    _showing = AdOnScreen::Interstitial;
-    _showingUnit = unit;
-    _closesAt = Time::UnscaledSeconds() + _interSeconds;
-    InterstitialDisplayed.Invoke(unit);
+    Show(_inter, unit,
+         {_interFill, _interSeconds, AdOnScreen::Interstitial, InterstitialDisplayFailed, InterstitialDisplayed});
 }
 
 void LocalAdService::CreateBanner(const std::string& unit, BannerPosition position)

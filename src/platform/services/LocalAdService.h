@@ -71,6 +71,18 @@ private:
         Slot State = Slot::Empty;
     };
 
+    // What differs between showing a rewarded video and an interstitial.
+    struct ShowKind {
+        AdFill Fill;
+        double Seconds;
+        AdOnScreen OnScreen;
+        Event<std::string>& Failed;
+        Event<std::string>& Displayed;
+    };
+
+    static void Load(Unit& slot, const std::string& unit);
+    bool IsReady(const Unit& slot, const std::string& unit) const;
+    void Show(Unit& slot, const std::string& unit, const ShowKind& kind);
     void Finish(bool watchedToEnd);
 
     AdFill _rewardedFill;

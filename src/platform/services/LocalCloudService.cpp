@@ -2,9 +2,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/resources/FileRead.h"
 #include "platform/services/ServiceKeys.h"
 
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -72,16 +72,15 @@ void LocalCloudService::FetchRemoteConfig(double, std::function<void(FetchTaskRe
 
 void LocalCloudService::FetchFile(const Done& done)
 {
-    std::ifstream in(_remoteFile, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (ReadWholeFile(_remoteFile, text) == FileReadStatus::CannotOpen) {
         // Nothing configured: a successful fetch of no values.
         _fetched.clear();
         Finish(true, done);
         return;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    Finish(TakeDocument(text.str(), _remoteFile.string()), done);
+    // A file that is there but cannot be read leaves no text, which is no document: the fetch fails.
+    Finish(TakeDocument(text, _remoteFile.string()), done);
 }
 
 void LocalCloudService::FetchUrl(const std::string& url, Done done)

@@ -214,7 +214,7 @@ void TweenSystem::PostUpdate()
     for (size_t i = 0; i < count; ++i) {
         const Running r = _running[i];
         TweenSlot& s = _slots[r.Slot];
-        if (!s.Alive || s.Generation != r.Generation || s.CreatedFrame == frame)
+        if (!Live(r) || s.CreatedFrame == frame)
             continue;
         Object* target = s.Target.Get();
         if (!target) {
@@ -258,10 +258,7 @@ void TweenSystem::Compact()
 {
     if (!_hasDead || _stepping != 0)
         return;
-    std::erase_if(_running, [this](const Running& r) {
-        const TweenSlot& s = _slots[r.Slot];
-        return !s.Alive || s.Generation != r.Generation;
-    });
+    std::erase_if(_running, [this](const Running& r) { return !Live(r); });
     _hasDead = false;
 }
 
@@ -295,67 +292,52 @@ void TweenSystem::KillSlot(uint32_t slot, bool complete)
     Finish(slot, complete && target);
 }
 
-int TweenSystem::Kill(HandleId target, bool complete)
+bool TweenSystem::Live(const Running& r) const
+{
+    const TweenSlot& s = _slots[r.Slot];
+    return s.Alive && s.Generation == r.Generation;
+}
+
+template <class Pred>
+int TweenSystem::KillWhere(Pred pred, bool complete)
 {
     int killed = 0;
     ++_stepping;
+    // Tweens made by completion callbacks during this walk are not killed.
     const size_t count = _running.size();
     for (size_t i = 0; i < count; ++i) {
         const Running r = _running[i];
-        TweenSlot& s = _slots[r.Slot];
-        if (!s.Alive || s.Generation != r.Generation)
-            continue;
-        if (s.Target.Id() == target || s.Owner == target) {
+        if (Live(r) && pred(_slots[r.Slot])) {
             KillSlot(r.Slot, complete);
             ++killed;
         }
     }
     --_stepping;
     return killed;
+}
+
+int TweenSystem::Kill(HandleId target, bool complete)
+{
+    return KillWhere([target](const TweenSlot& s) { return s.Target.Id() == target || s.Owner == target; }, complete);
 }
 
 int TweenSystem::KillById(uint64_t id, bool complete)
 {
     if (id == 0)
         return 0;
-    int killed = 0;
-    ++_stepping;
-    const size_t count = _running.size();
-    for (size_t i = 0; i < count; ++i) {
-        const Running r = _running[i];
-        TweenSlot& s = _slots[r.Slot];
-        if (s.Alive && s.Generation == r.Generation && s.Id == id) {
-            KillSlot(r.Slot, complete);
-            ++killed;
-        }
-    }
-    --_stepping;
-    return killed;
+    return KillWhere([id](const TweenSlot& s) { return s.Id == id; }, complete);
 }
 
 int TweenSystem::KillAll(bool complete)
 {
-    int killed = 0;
-    ++_stepping;
-    const size_t count = _running.size();
-    for (size_t i = 0; i < count; ++i) {
-        const Running r = _running[i];
-        TweenSlot& s = _slots[r.Slot];
-        if (s.Alive && s.Generation == r.Generation) {
-            KillSlot(r.Slot, complete);
-            ++killed;
-        }
-    }
-    --_stepping;
-    return killed;
+    return KillWhere([](const TweenSlot&) { return true; }, complete);
 }
 
 bool TweenSystem::HasTweens(HandleId target) const
 {
     for (const Running& r : _running) {
         const TweenSlot& s = _slots[r.Slot];
-        if (s.Alive && s.Generation == r.Generation && (s.Target.Id() == target || s.Owner == target) &&
-            s.Target)
+        if (Live(r) && (s.Target.Id() == target || s.Owner == target) && s.Target)
             return true;
     }
     return false;
@@ -365,8 +347,7 @@ size_t TweenSystem::ActiveCount() const
 {
     size_t n = 0;
     for (const Running& r : _running) {
-        const TweenSlot& s = _slots[r.Slot];
-        if (s.Alive && s.Generation == r.Generation && s.Target)
+        if (Live(r) && _slots[r.Slot].Target)
             ++n;
     }
     return n;

@@ -47,7 +47,6 @@ public:
     void KillSlot(uint32_t slot, bool complete);
     // Puts the target at the tween's start value now (SetFrom).
     void ApplyFrom(uint32_t slot);
-    uint32_t Serial() const { return _serial; }
     static TweenSystem* FromSerial(uint32_t serial);
     static std::span<TweenSystem* const> All();
 
@@ -56,6 +55,11 @@ private:
         uint32_t Slot;
         uint32_t Generation;
     };
+    // The slot still holds the tween this entry was made for.
+    bool Live(const Running& r) const;
+    // Kills every live tween `pred(slot)` accepts; tweens made while it runs are spared.
+    template <class Pred>
+    int KillWhere(Pred pred, bool complete);
     void Begin(detail::TweenSlot& s, Object& target);
     void Apply(detail::TweenSlot& s, Object& target, float eased);
     // Ends the slot; runs its callback when `callback` is set.

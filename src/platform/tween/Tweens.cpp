@@ -153,40 +153,48 @@ Tween Tweens::CameraShake(Transform& target, CameraShakeOptions options)
     return m.Handle;
 }
 
-Tween Tweens::Fade(Component& owner, IFadeable& fadeable, float to, float duration)
+namespace {
+
+// `target` is the object whose life bounds the tween; `owner` the game object it belongs to.
+Tween MakeFade(Object& target, GameObject& owner, IFadeable& fadeable, float to, float duration)
 {
-    Made m = Make(TweenKind::Fade, owner, owner.gameObject(), duration);
+    Made m = Make(TweenKind::Fade, target, owner, duration);
     m.Slot.Fadeable = &fadeable;
     m.Slot.To.x = to;
     return m.Handle;
+}
+
+Tween MakeFloat(Object& target, GameObject& owner, float from, float to, float duration,
+                std::function<void(float)> setter)
+{
+    Made m = Make(TweenKind::Float, target, owner, duration);
+    m.Slot.From.x = from;
+    m.Slot.To.x = to;
+    m.Slot.HasFrom = true;
+    m.Slot.Setter = std::move(setter);
+    return m.Handle;
+}
+
+} // namespace
+
+Tween Tweens::Fade(Component& owner, IFadeable& fadeable, float to, float duration)
+{
+    return MakeFade(owner, owner.gameObject(), fadeable, to, duration);
 }
 
 Tween Tweens::Fade(GameObject& owner, IFadeable& fadeable, float to, float duration)
 {
-    Made m = Make(TweenKind::Fade, owner, owner, duration);
-    m.Slot.Fadeable = &fadeable;
-    m.Slot.To.x = to;
-    return m.Handle;
+    return MakeFade(owner, owner, fadeable, to, duration);
 }
 
 Tween Tweens::Float(Component& owner, float from, float to, float duration, std::function<void(float)> setter)
 {
-    Made m = Make(TweenKind::Float, owner, owner.gameObject(), duration);
-    m.Slot.From.x = from;
-    m.Slot.To.x = to;
-    m.Slot.HasFrom = true;
-    m.Slot.Setter = std::move(setter);
-    return m.Handle;
+    return MakeFloat(owner, owner.gameObject(), from, to, duration, std::move(setter));
 }
 
 Tween Tweens::Float(GameObject& owner, float from, float to, float duration, std::function<void(float)> setter)
 {
-    Made m = Make(TweenKind::Float, owner, owner, duration);
-    m.Slot.From.x = from;
-    m.Slot.To.x = to;
-    m.Slot.HasFrom = true;
-    m.Slot.Setter = std::move(setter);
-    return m.Handle;
+    return MakeFloat(owner, owner, from, to, duration, std::move(setter));
 }
 
 Tween Tweens::Path(Transform& target, std::span<const Vec3> points, float duration, PathOptions options)

@@ -158,19 +158,29 @@ bool UiSystem::ParentContext(Transform& node, Ctx& out)
             next = ctx;
         else
             Place(*t, p, ctx, next);
-        if (p.Group) {
-            next.Alpha *= p.Group->Opacity();
-            next.Raycasts = next.Raycasts && p.Group->BlocksRaycasts;
-        }
-        if (p.Mask) {
-            Vec2 a = next.ToScreen.Apply(Vec2(0.0f)), b = next.ToScreen.Apply(next.Size);
-            UiRect r{glm::min(a, b), glm::max(a, b)};
-            next.Clip = next.Clip ? next.Clip->Intersect(r) : r;
-        }
+        ApplyGroup(p, next);
+        ApplyMask(p, next);
         ctx = next;
     }
     out = ctx;
     return true;
+}
+
+void UiSystem::ApplyGroup(const Parts& p, Ctx& ctx)
+{
+    if (p.Group) {
+        ctx.Alpha *= p.Group->Opacity();
+        ctx.Raycasts = ctx.Raycasts && p.Group->BlocksRaycasts;
+    }
+}
+
+void UiSystem::ApplyMask(const Parts& p, Ctx& ctx)
+{
+    if (p.Mask) {
+        Vec2 a = ctx.ToScreen.Apply(Vec2(0.0f)), b = ctx.ToScreen.Apply(ctx.Size);
+        UiRect r{glm::min(a, b), glm::max(a, b)};
+        ctx.Clip = ctx.Clip ? ctx.Clip->Intersect(r) : r;
+    }
 }
 
 void UiSystem::Walk(Transform& t, const Ctx& parent, const Canvas* layer, bool isLayerRoot)
@@ -193,20 +203,13 @@ void UiSystem::Walk(Transform& t, const Ctx& parent, const Canvas* layer, bool i
         geo = parent; // a root canvas fills the screen
     else
         Place(t, p, parent, geo);
-    if (p.Group) {
-        geo.Alpha *= p.Group->Opacity();
-        geo.Raycasts = geo.Raycasts && p.Group->BlocksRaycasts;
-    }
+    ApplyGroup(p, geo);
     _entries.push_back({geo, static_cast<uint32_t>(firstGraphic),
                         static_cast<uint32_t>(_graphics.size() - firstGraphic), &go});
     _stats.Nodes++;
 
     Ctx child = geo;
-    if (p.Mask) {
-        Vec2 a = geo.ToScreen.Apply(Vec2(0.0f)), b = geo.ToScreen.Apply(geo.Size);
-        UiRect r{glm::min(a, b), glm::max(a, b)};
-        child.Clip = child.Clip ? child.Clip->Intersect(r) : r;
-    }
+    ApplyMask(p, child);
     for (Transform* c : t.Children())
         Walk(*c, child, layer, false);
 }

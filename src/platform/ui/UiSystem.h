@@ -91,6 +91,9 @@ private:
     bool ParentContext(Transform& node, Ctx& out);
     Parts Classify(const GameObject& go, bool collectGraphics);
     static void Place(Transform& t, const Parts& p, const Ctx& parent, Ctx& out);
+    // A group fades and may stop hits below it; a mask clips what lies below it.
+    static void ApplyGroup(const Parts& p, Ctx& ctx);
+    static void ApplyMask(const Parts& p, Ctx& ctx);
     void Walk(Transform& t, const Ctx& parent, const Canvas* layer, bool isLayerRoot);
 
     Scene& _scene;
