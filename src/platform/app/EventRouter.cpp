@@ -38,8 +38,6 @@ void EventRouter::Handle(const SDL_Event& e, float pointScale, Vec2 drawable, Fr
             out.FocusLost = true;
         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
             out.FocusGained = true;
-        else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            out.Resized = true;
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {

@@ -17,7 +17,6 @@ struct FrontEndRequests {
     bool ToggleStats = false;      // F3
     bool FocusLost = false;
     bool FocusGained = false;
-    bool Resized = false;
 };
 
 class EventRouter {

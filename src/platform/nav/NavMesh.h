@@ -43,7 +43,6 @@ public:
 
     const NavAgentSize& BakedAgent() const { return _agent; }
     dtNavMesh& Detour() const { return *_mesh; }
-    dtNavMeshQuery& Query() const { return *_query; }
 
 private:
     NavMesh();

@@ -31,6 +31,17 @@ bool HasMover(const GameObject& o)
     return false;
 }
 
+// Two colliders of different objects, not both static, and either one a trigger or one dynamic.
+bool KindsMayInteract(const Collider* a, const Collider* b)
+{
+    if (!a || !b || &a->gameObject() == &b->gameObject())
+        return false;
+    MotionKind ka = a->Motion(), kb = b->Motion();
+    if (ka == MotionKind::Static && kb == MotionKind::Static)
+        return false;
+    return a->IsTrigger() || b->IsTrigger() || ka == MotionKind::Dynamic || kb == MotionKind::Dynamic;
+}
+
 } // namespace
 
 // Decides, every step, which overlapping pairs go through the narrow phase.
@@ -57,14 +68,7 @@ public:
     {
         const Collider* a = ColliderOf(static_cast<btCollisionObject*>(p0->m_clientObject));
         const Collider* b = ColliderOf(static_cast<btCollisionObject*>(p1->m_clientObject));
-        if (!a || !b || &a->gameObject() == &b->gameObject())
-            return false;
-        MotionKind ka = a->Motion(), kb = b->Motion();
-        if (ka == MotionKind::Static && kb == MotionKind::Static)
-            return false;
-        if (!a->IsTrigger() && !b->IsTrigger() && ka != MotionKind::Dynamic && kb != MotionKind::Dynamic)
-            return false;
-        return true;
+        return KindsMayInteract(a, b);
     }
 };
 
@@ -177,18 +181,7 @@ bool PhysicsWorld::LayersCollide(int a, int b) const
 
 bool PhysicsWorld::PairAllowed(const Collider* a, const Collider* b) const
 {
-    if (!a || !b)
-        return false;
-    const GameObject& ga = a->gameObject();
-    const GameObject& gb = b->gameObject();
-    if (&ga == &gb || !LayersCollide(ga.Layer(), gb.Layer()))
-        return false;
-    MotionKind ka = a->_motion, kb = b->_motion;
-    if (ka == MotionKind::Static && kb == MotionKind::Static)
-        return false;
-    if (!a->_isTrigger && !b->_isTrigger && ka != MotionKind::Dynamic && kb != MotionKind::Dynamic)
-        return false;
-    return true;
+    return KindsMayInteract(a, b) && LayersCollide(a->gameObject().Layer(), b->gameObject().Layer());
 }
 
 bool PhysicsWorld::PairActive(const btCollisionObject* a, const btCollisionObject* b) const

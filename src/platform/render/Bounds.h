@@ -26,8 +26,6 @@ struct Bounds {
             Encapsulate(b.Max);
         }
     }
-    // The box around this box after `m` (eight corners).
-    Bounds Transformed(const Mat4& m) const;
 };
 
 } // namespace zk

@@ -10,18 +10,6 @@ namespace {
 std::atomic<uint64_t> g_nextMeshId{1};
 }
 
-Bounds Bounds::Transformed(const Mat4& m) const
-{
-    Bounds out;
-    if (Empty())
-        return out;
-    for (int i = 0; i < 8; ++i) {
-        Vec3 c((i & 1) ? Max.x : Min.x, (i & 2) ? Max.y : Min.y, (i & 4) ? Max.z : Min.z);
-        out.Encapsulate(Vec3(m * Vec4(c, 1.0f)));
-    }
-    return out;
-}
-
 MeshPtr Mesh::Create(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices)
 {
     return std::make_shared<const Mesh>(std::move(vertices), std::move(indices));

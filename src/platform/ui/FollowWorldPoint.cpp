@@ -5,7 +5,7 @@
 
 namespace zk {
 
-bool FollowWorldPoint::Apply(const Affine2& parentToScreen, Vec2 parentSize)
+bool FollowWorldPoint::Apply(RectTransform* rect, const Affine2& parentToScreen, Vec2 parentSize)
 {
     _onScreen = false;
     Vec3 world = WorldPoint;
@@ -16,7 +16,6 @@ bool FollowWorldPoint::Apply(const Affine2& parentToScreen, Vec2 parentSize)
         world = target->transform().Position();
     }
     auto screen = MainCamera::WorldToScreen(world + WorldOffset);
-    RectTransform* rect = gameObject().GetComponent<RectTransform>();
     Affine2 toParent;
     if (!screen || !rect || !parentToScreen.Invert(toParent))
         return false;

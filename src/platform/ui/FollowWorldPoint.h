@@ -10,6 +10,8 @@
 
 namespace zk {
 
+class RectTransform;
+
 class FollowWorldPoint final : public UiElement {
 public:
     UiKind Kind() const override { return UiKind::WorldFollower; }
@@ -23,9 +25,9 @@ public:
 
     bool OnScreen() const { return _onScreen; }
 
-    // UI system: places the object in its parent (given in window pixels);
-    // false when it must not be drawn this frame.
-    bool Apply(const Affine2& parentToScreen, Vec2 parentSize);
+    // UI system: places the object, through its own `rect`, in its parent
+    // (given in window pixels); false when it must not be drawn this frame.
+    bool Apply(RectTransform* rect, const Affine2& parentToScreen, Vec2 parentSize);
 
 private:
     bool _onScreen = false;

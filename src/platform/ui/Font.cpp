@@ -71,8 +71,6 @@ TTF_Font* Font::FaceFor(int pixelSize, bool bold)
     return handle;
 }
 
-bool Font::HasGlyph(char32_t cp) { return TTF_GlyphIsProvided32(_probe, static_cast<Uint32>(cp)) != 0; }
-
 FontMetrics Font::Metrics(int pixelSize, bool bold)
 {
     TTF_Font* f = FaceFor(pixelSize, bold);

@@ -46,7 +46,6 @@ public:
     // Glyph of `cp` at `pixelSize` pixels, rasterised on first use.
     const GlyphInfo& Glyph(char32_t cp, int pixelSize, bool bold);
     FontMetrics Metrics(int pixelSize, bool bold);
-    bool HasGlyph(char32_t cp);
 
     // Texture id of an atlas page in the current store, with pending glyphs uploaded.
     uint32_t PageTexture(int page);
@@ -68,7 +67,7 @@ private:
 
     std::string _path;
     int _faceIndex;
-    TTF_Font* _probe; // for charset queries
+    TTF_Font* _probe; // opened first, to check that the file loads
     std::vector<Face> _faces;
     std::unordered_map<uint64_t, GlyphInfo> _glyphs;
     std::vector<std::unique_ptr<CpuTexture>> _pages;

@@ -16,33 +16,15 @@ bool IsCjkBreakable(char32_t cp)
            (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0x20000 && cp <= 0x2FFFF);
 }
 
-namespace {
-
-struct Line {
-    size_t Begin, End; // chars [Begin, End)
-    float Width;       // pixels, trailing spaces excluded
-    float Ascent, Descent, Height;
-};
-
-struct CharInfo {
-    const GlyphInfo* Glyph;
-    float Advance;
-};
-
-} // namespace
-
 void LayoutText(const RichTextResult& text, Font& font, const TextLayoutOptions& o, TextLayoutResult& out)
 {
     out.Clear();
     const float scale = o.PixelScale > 0.0f ? o.PixelScale : 1.0f;
 
+    using Line = TextLayoutScratch::Line;
     // Metrics per style; a label has a handful of styles.
-    struct StyleMetrics {
-        int Pixels;
-        FontMetrics M;
-    };
-    std::vector<StyleMetrics> styles;
-    styles.reserve(text.Styles.size());
+    auto& styles = out.Scratch.Styles;
+    styles.clear();
     for (const TextStyle& s : text.Styles) {
         int px = PixelSizeFor(s.Size, scale);
         styles.push_back({px, font.Metrics(px, s.Bold)});
@@ -50,7 +32,8 @@ void LayoutText(const RichTextResult& text, Font& font, const TextLayoutOptions&
     if (styles.empty())
         return;
 
-    std::vector<CharInfo> chars(text.Chars.size());
+    auto& chars = out.Scratch.Chars;
+    chars.resize(text.Chars.size());
     for (size_t i = 0; i < text.Chars.size(); ++i) {
         const StyledChar& c = text.Chars[i];
         if (c.Codepoint == '\n') {
@@ -64,7 +47,8 @@ void LayoutText(const RichTextResult& text, Font& font, const TextLayoutOptions&
 
     // Break into lines.
     const float maxWidth = o.RectSize.x * scale;
-    std::vector<Line> lines;
+    auto& lines = out.Scratch.Lines;
+    lines.clear();
     auto measure = [&](size_t begin, size_t end, size_t styleHint) {
         Line l{begin, end, 0.0f, 0.0f, 0.0f, 0.0f};
         size_t visibleEnd = end;

@@ -28,12 +28,33 @@ struct GlyphQuad {
     int16_t Page;
 };
 
+// Working lists of LayoutText, kept with the result so that a relayout reuses them.
+struct TextLayoutScratch {
+    struct StyleMetrics {
+        int Pixels;
+        FontMetrics M;
+    };
+    struct CharInfo {
+        const GlyphInfo* Glyph;
+        float Advance;
+    };
+    struct Line {
+        size_t Begin, End; // chars [Begin, End)
+        float Width;       // pixels, trailing spaces excluded
+        float Ascent, Descent, Height;
+    };
+    std::vector<StyleMetrics> Styles;
+    std::vector<CharInfo> Chars;
+    std::vector<Line> Lines;
+};
+
 struct TextLayoutResult {
     std::vector<GlyphQuad> Quads;
     Vec2 Size{0.0f};     // extent of the text, canvas units
     int LineCount = 0;
     Vec2 CaretTop{0.0f}; // after the last character
     float CaretHeight = 0.0f;
+    TextLayoutScratch Scratch;
     void Clear()
     {
         Quads.clear();

@@ -1,10 +1,9 @@
 #pragma once
 // Small 2D helpers of the UI: an affine map from a rectangle's local space to
-// window pixels, and colour packing for the draw list.
+// window pixels, rectangles and colours written as in design tools.
 
 #include "platform/core/Math.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace zk {
@@ -60,13 +59,6 @@ struct UiRect {
         return r;
     }
 };
-
-// RGBA in 0..1 to RGBA8 with R in the lowest byte, as the renderer reads it.
-inline uint32_t PackColor(Vec4 c)
-{
-    auto b = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    return b(c.r) | (b(c.g) << 8) | (b(c.b) << 16) | (b(c.a) << 24);
-}
 
 // 0xRRGGBB or 0xRRGGBBAA written as in design tools.
 inline Vec4 ColorFromRgb(uint32_t rgb, float alpha = 1.0f)

@@ -1,5 +1,6 @@
 #include "platform/ui/UiMesh.h"
 
+#include "platform/render/Color.h"
 #include "platform/ui/CpuTexture.h"
 
 #include <cmath>
@@ -64,7 +65,7 @@ void UiMesh::Quad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Vec4 color, uint32
         if (hi.x <= _clip->Min.x || hi.y <= _clip->Min.y || lo.x >= _clip->Max.x || lo.y >= _clip->Max.y)
             return;
     }
-    uint32_t packed = PackColor(color);
+    uint32_t packed = PackRgba8(color);
     auto base = static_cast<uint32_t>(_out->Vertices.size());
     _out->Vertices.push_back({p0, uvMin, packed});
     _out->Vertices.push_back({p1, {uvMax.x, uvMin.y}, packed});
@@ -82,7 +83,7 @@ void UiMesh::Fan(const Vec2* points, const Vec2* uvs, int count, Vec4 color, uin
     color.a *= _alpha;
     if (count < 3 || color.a <= 0.0f)
         return;
-    uint32_t packed = PackColor(color);
+    uint32_t packed = PackRgba8(color);
     auto base = static_cast<uint32_t>(_out->Vertices.size());
     for (int i = 0; i < count; ++i)
         _out->Vertices.push_back({_toScreen.Apply(points[i]), shared ? white : uvs[i], packed});

@@ -151,7 +151,7 @@ bool UiSystem::ParentContext(Transform& node, Ctx& out)
         Parts p = Classify(t->gameObject(), false);
         if (p.Rect && p.Rect->Hidden)
             return false;
-        if (p.Follower && !p.Follower->Apply(ctx.ToScreen, ctx.Size))
+        if (p.Follower && !p.Follower->Apply(p.Rect, ctx.ToScreen, ctx.Size))
             return false;
         Ctx next;
         if (t == root)
@@ -195,7 +195,7 @@ void UiSystem::Walk(Transform& t, const Ctx& parent, const Canvas* layer, bool i
         return skip(); // drawn as its own layer
     if (p.Rect && p.Rect->Hidden)
         return skip();
-    if (p.Follower && !p.Follower->Apply(parent.ToScreen, parent.Size))
+    if (p.Follower && !p.Follower->Apply(p.Rect, parent.ToScreen, parent.Size))
         return skip();
 
     Ctx geo;

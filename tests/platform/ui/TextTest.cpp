@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "platform/render/Color.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -114,10 +115,10 @@ TEST_F(TextTest, RichTextSetsColourBoldAndSizePerCharacter)
         return list.Vertices[static_cast<size_t>(glyph) * 4 + 2].Position.y - list.Vertices[static_cast<size_t>(glyph) * 4].Position.y;
     };
     auto bottom = [&](int glyph) { return list.Vertices[static_cast<size_t>(glyph) * 4 + 2].Position.y; };
-    EXPECT_EQ(color(0), PackColor({1, 1, 1, 0.5f}));
-    EXPECT_EQ(color(1), PackColor({0, 1, 0, 0.5f})) << "a colour tag keeps the label's alpha";
-    EXPECT_EQ(color(2), PackColor({0, 1, 0, 0.5f}));
-    EXPECT_EQ(color(3), PackColor({1, 1, 1, 0.5f}));
+    EXPECT_EQ(color(0), PackRgba8({1, 1, 1, 0.5f}));
+    EXPECT_EQ(color(1), PackRgba8({0, 1, 0, 0.5f})) << "a colour tag keeps the label's alpha";
+    EXPECT_EQ(color(2), PackRgba8({0, 1, 0, 0.5f}));
+    EXPECT_EQ(color(3), PackRgba8({1, 1, 1, 0.5f}));
     EXPECT_GT(height(2), height(1) * 1.7f);
     // Capitals of both sizes stand on one baseline.
     EXPECT_NEAR(bottom(2), bottom(1), 1.5f);

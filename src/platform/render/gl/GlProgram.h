@@ -1,5 +1,5 @@
 #pragma once
-// A linked GLSL program with cached uniform locations.
+// A linked GLSL program. Location() asks the driver each call: look uniforms up once after Build.
 
 #include "platform/core/Math.h"
 

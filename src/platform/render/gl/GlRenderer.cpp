@@ -15,22 +15,16 @@
 namespace zk::gl {
 namespace {
 
-void SetVec3(const GlProgram& p, const char* name, Vec3 v) { glUniform3f(p.Location(name), v.x, v.y, v.z); }
-void SetMat4(const GlProgram& p, const char* name, const Mat4& m)
-{
-    glUniformMatrix4fv(p.Location(name), 1, GL_FALSE, glm::value_ptr(m));
-}
+void SetVec3(GLint location, Vec3 v) { glUniform3f(location, v.x, v.y, v.z); }
+void SetMat4(GLint location, const Mat4& m) { glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(m)); }
 
 // Grows a stream buffer to hold `bytes`, orphaning the old storage.
 void Reserve(GLenum target, GLuint buffer, size_t& capacity, size_t bytes)
 {
     glBindBuffer(target, buffer);
-    if (bytes > capacity) {
+    if (bytes > capacity)
         capacity = bytes + bytes / 2;
-        glBufferData(target, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
-    } else {
-        glBufferData(target, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
-    }
+    glBufferData(target, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
 }
 
 } // namespace
@@ -59,6 +53,7 @@ bool GlRenderer::Init(Dialect dialect, int shadowMapSize)
               _ui.Build("ui", WithHeader(dialect, UiVertexSource), WithHeader(dialect, UiFragmentSource));
     if (!ok)
         return false;
+    LookUpUniforms();
 
     _textures = std::make_unique<GlTextureStore>();
     glGenBuffers(1, &_instanceBuffer);
@@ -131,6 +126,37 @@ bool GlRenderer::Init(Dialect dialect, int shadowMapSize)
     return true;
 }
 
+void GlRenderer::LookUpUniforms()
+{
+    _meshU.ViewProjection = _mesh.Location("uViewProjection");
+    _meshU.ShadowViewProjection = _mesh.Location("uShadowViewProjection");
+    _meshU.ShadowTexel = _mesh.Location("uShadowTexel");
+    _meshU.ShadowNormalOffset = _mesh.Location("uShadowNormalOffset");
+    _meshU.ShadowStrength = _mesh.Location("uShadowStrength");
+    _meshU.LightDirection = _mesh.Location("uLightDirection");
+    _meshU.LightColor = _mesh.Location("uLightColor");
+    _meshU.AmbientSky = _mesh.Location("uAmbientSky");
+    _meshU.AmbientGround = _mesh.Location("uAmbientGround");
+    _meshU.FogColor = _mesh.Location("uFogColor");
+    _meshU.FogDensity = _mesh.Location("uFogDensity");
+    _meshU.CameraPosition = _mesh.Location("uCameraPosition");
+    _meshU.Unlit = _mesh.Location("uUnlit");
+    _meshU.ShadowMode = _mesh.Location("uShadowMode");
+    _shadowU.ViewProjection = _shadow.Location("uViewProjection");
+    _skyU.InverseViewProjection = _sky.Location("uInverseViewProjection");
+    _skyU.Top = _sky.Location("uTop");
+    _skyU.Horizon = _sky.Location("uHorizon");
+    _skyU.Ground = _sky.Location("uGround");
+    _skyU.SunDirection = _sky.Location("uSunDirection");
+    _skyU.SunColor = _sky.Location("uSunColor");
+    _skyU.SunSize = _sky.Location("uSunSize");
+    _skyU.Stars = _sky.Location("uStars");
+    _particleU.ViewProjection = _particle.Location("uViewProjection");
+    _particleU.CameraRight = _particle.Location("uCameraRight");
+    _particleU.CameraUp = _particle.Location("uCameraUp");
+    _uiU.Screen = _ui.Location("uScreen");
+}
+
 bool GlRenderer::ShadowMatrix(const ViewSetup& view, Mat4& out) const
 {
     Light* light = Light::Main();
@@ -174,8 +200,6 @@ void GlRenderer::UploadInstances()
 
 void GlRenderer::DrawBatches(const std::vector<DrawBatch>& batches, bool shadowPass)
 {
-    GLint unlit = _mesh.Location("uUnlit");
-    GLint shadowMode = _mesh.Location("uShadowMode");
     for (const DrawBatch& b : batches) {
         GLuint vao = _meshes->Get(b.Mesh);
         glBindVertexArray(vao);
@@ -188,8 +212,8 @@ void GlRenderer::DrawBatches(const std::vector<DrawBatch>& batches, bool shadowP
         if (!shadowPass) {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, _textures->Resolve(b.Texture));
-            glUniform1i(unlit, (b.Flags & BatchUnlit) ? 1 : 0);
-            glUniform1i(shadowMode, (b.Flags & BatchNoShadowReceive) ? 0 : _shadowMode);
+            glUniform1i(_meshU.Unlit, (b.Flags & BatchUnlit) ? 1 : 0);
+            glUniform1i(_meshU.ShadowMode, (b.Flags & BatchNoShadowReceive) ? 0 : _shadowMode);
         }
         const auto count = GLsizei(b.Mesh->Indices().size());
         glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, GLsizei(b.InstanceCount));
@@ -205,14 +229,14 @@ void GlRenderer::DrawSky(const ViewSetup& view)
     Light* light = Light::Main();
     Vec3 toSun = light ? -glm::normalize(light->Direction()) : Vec3(0, 1, 0);
     _sky.Use();
-    SetMat4(_sky, "uInverseViewProjection", glm::inverse(view.ViewProjection));
-    SetVec3(_sky, "uTop", look.Top);
-    SetVec3(_sky, "uHorizon", look.Horizon);
-    SetVec3(_sky, "uGround", look.Ground);
-    SetVec3(_sky, "uSunDirection", toSun);
-    SetVec3(_sky, "uSunColor", light ? look.SunColor : look.Horizon);
-    glUniform1f(_sky.Location("uSunSize"), light ? look.SunSize : 2.0f);
-    glUniform1f(_sky.Location("uStars"), look.Stars);
+    SetMat4(_skyU.InverseViewProjection, glm::inverse(view.ViewProjection));
+    SetVec3(_skyU.Top, look.Top);
+    SetVec3(_skyU.Horizon, look.Horizon);
+    SetVec3(_skyU.Ground, look.Ground);
+    SetVec3(_skyU.SunDirection, toSun);
+    SetVec3(_skyU.SunColor, light ? look.SunColor : look.Horizon);
+    glUniform1f(_skyU.SunSize, light ? look.SunSize : 2.0f);
+    glUniform1f(_skyU.Stars, look.Stars);
     glBindVertexArray(_emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++_stats.DrawCalls;
@@ -229,9 +253,9 @@ void GlRenderer::DrawParticles(const ViewSetup& view)
     Reserve(GL_ARRAY_BUFFER, _particleBuffer, _particleCapacity, bytes);
     glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), parts.data());
     _particle.Use();
-    SetMat4(_particle, "uViewProjection", view.ViewProjection);
-    SetVec3(_particle, "uCameraRight", view.Right);
-    SetVec3(_particle, "uCameraUp", view.Up);
+    SetMat4(_particleU.ViewProjection, view.ViewProjection);
+    SetVec3(_particleU.CameraRight, view.Right);
+    SetVec3(_particleU.CameraUp, view.Up);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(_particleVao);
@@ -252,7 +276,7 @@ void GlRenderer::DrawUi(const UiDrawList& ui, Vec2 drawable)
     Reserve(GL_ELEMENT_ARRAY_BUFFER, _uiIbo, _uiIboCapacity, ib);
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(ib), ui.Indices.data());
     _ui.Use();
-    glUniform2f(_ui.Location("uScreen"), drawable.x, drawable.y);
+    glUniform2f(_uiU.Screen, drawable.x, drawable.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -330,7 +354,7 @@ void GlRenderer::Render(Vec2 drawable, const UiDrawList* ui)
             glEnable(GL_POLYGON_OFFSET_FILL);
             glPolygonOffset(1.5f, 3.0f);
             _shadow.Use();
-            SetMat4(_shadow, "uViewProjection", _shadowViewProjection);
+            SetMat4(_shadowU.ViewProjection, _shadowViewProjection);
             DrawBatches(_plan.ShadowBatches(), true);
             glDisable(GL_POLYGON_OFFSET_FILL);
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -352,22 +376,22 @@ void GlRenderer::Render(Vec2 drawable, const UiDrawList* ui)
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         _mesh.Use();
-        SetMat4(_mesh, "uViewProjection", view.ViewProjection);
-        SetMat4(_mesh, "uShadowViewProjection", _shadowViewProjection);
-        glUniform1f(_mesh.Location("uShadowTexel"), 1.0f / float(_shadowSize));
+        SetMat4(_meshU.ViewProjection, view.ViewProjection);
+        SetMat4(_meshU.ShadowViewProjection, _shadowViewProjection);
+        glUniform1f(_meshU.ShadowTexel, 1.0f / float(_shadowSize));
         // Two shadow texels of the shadowed square, in world units.
         float shadowTexelWorld = light ? 2.0f * glm::max(light->ShadowDistance, 1.0f) / float(_shadowSize) : 0.0f;
-        glUniform1f(_mesh.Location("uShadowNormalOffset"), 2.0f * shadowTexelWorld);
-        glUniform1f(_mesh.Location("uShadowStrength"), light ? Clamp01(light->ShadowStrength) : 0.0f);
+        glUniform1f(_meshU.ShadowNormalOffset, 2.0f * shadowTexelWorld);
+        glUniform1f(_meshU.ShadowStrength, light ? Clamp01(light->ShadowStrength) : 0.0f);
         Vec3 lightDir = light ? glm::normalize(light->Direction()) : Vec3(0, -1, 0);
         Vec3 lightColor = light ? Vec3(light->Color) * light->Intensity : Vec3(0.0f);
-        SetVec3(_mesh, "uLightDirection", lightDir);
-        SetVec3(_mesh, "uLightColor", lightColor);
-        SetVec3(_mesh, "uAmbientSky", look.AmbientSky);
-        SetVec3(_mesh, "uAmbientGround", look.AmbientGround);
-        SetVec3(_mesh, "uFogColor", look.Horizon);
-        glUniform1f(_mesh.Location("uFogDensity"), look.FogDensity);
-        SetVec3(_mesh, "uCameraPosition", view.Position);
+        SetVec3(_meshU.LightDirection, lightDir);
+        SetVec3(_meshU.LightColor, lightColor);
+        SetVec3(_meshU.AmbientSky, look.AmbientSky);
+        SetVec3(_meshU.AmbientGround, look.AmbientGround);
+        SetVec3(_meshU.FogColor, look.Horizon);
+        glUniform1f(_meshU.FogDensity, look.FogDensity);
+        SetVec3(_meshU.CameraPosition, view.Position);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, _shadowTexture);
         DrawBatches(_plan.Batches(), false);

@@ -36,6 +36,27 @@ public:
     const FramePlan& Plan() const { return _plan; }
 
 private:
+    // Uniform locations, looked up once after the programs are built.
+    struct MeshUniforms {
+        GLint ViewProjection = -1, ShadowViewProjection = -1, ShadowTexel = -1, ShadowNormalOffset = -1,
+              ShadowStrength = -1, LightDirection = -1, LightColor = -1, AmbientSky = -1, AmbientGround = -1,
+              FogColor = -1, FogDensity = -1, CameraPosition = -1, Unlit = -1, ShadowMode = -1;
+    };
+    struct ShadowUniforms {
+        GLint ViewProjection = -1;
+    };
+    struct SkyUniforms {
+        GLint InverseViewProjection = -1, Top = -1, Horizon = -1, Ground = -1, SunDirection = -1, SunColor = -1,
+              SunSize = -1, Stars = -1;
+    };
+    struct ParticleUniforms {
+        GLint ViewProjection = -1, CameraRight = -1, CameraUp = -1;
+    };
+    struct UiUniforms {
+        GLint Screen = -1;
+    };
+
+    void LookUpUniforms();
     bool ShadowMatrix(const ViewSetup& view, Mat4& out) const;
     void UploadInstances();
     void DrawBatches(const std::vector<DrawBatch>& batches, bool shadowPass);
@@ -47,6 +68,11 @@ private:
     std::unique_ptr<GlTextureStore> _textures;
     std::unique_ptr<GlMeshCache> _meshes;
     GlProgram _mesh, _shadow, _sky, _particle, _ui;
+    MeshUniforms _meshU;
+    ShadowUniforms _shadowU;
+    SkyUniforms _skyU;
+    ParticleUniforms _particleU;
+    UiUniforms _uiU;
     GLuint _instanceBuffer = 0;
     size_t _instanceCapacity = 0;
     GLuint _emptyVao = 0;
