@@ -8,8 +8,6 @@ namespace zarvok {
 class BuildingHealthBar : public HealthBar {
 public:
     BuildingHealthBar() : HealthBar(false) {}
-
-    void DestroyBuilding() { StopAndHide(); }
 };
 
 } // namespace zarvok

@@ -23,11 +23,12 @@ public:
     float CurrentHealth() const { return _currentHealth; }
     float MaxHealth() const { return _maxHealth; }
 
+    // Stops the bar's routines and hides it, once its owner breaks.
+    void StopAndHide();
+
 protected:
     // A vehicle's bar leaves its fill alone when its full health is not above 0.
     explicit HealthBar(bool fillOnlyWhenPositive) : _fillOnlyWhenPositive(fillOnlyWhenPositive) {}
-    // Stops the bar's routines and hides it.
-    void StopAndHide();
     void OnEnable() override;
     void LateUpdate() override;
 

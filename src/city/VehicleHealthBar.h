@@ -8,8 +8,6 @@ namespace zarvok {
 class VehicleHealthBar : public HealthBar {
 public:
     VehicleHealthBar() : HealthBar(true) {}
-
-    void DestroyVehicle() { StopAndHide(); }
 };
 
 } // namespace zarvok

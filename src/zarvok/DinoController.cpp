@@ -128,35 +128,36 @@ void DinoController::OnTriggerEnter(zk::Collider& other)
 void DinoController::HitBuilding(zk::Collider& other)
 {
     Building* building = other.gameObject().GetComponentInParent<Building>();
-    if (!building || building->IsDeath())
-        return;
-    const Vec3 point = other.ClosestPoint(trans->Position());
-    const float damage = Damage();
-    building->UpdateHealth(damage, point + Vec3(0.0f, HitTextHeight, 0.0f));
-    if (building->IsDeath()) {
-        if (::zarvok::DinoProfile* profile = DinoProfile.Get())
-            profile->OnDestroyBuildingCallback.Invoke(profile->IsMine, building->Type);
-    } else {
-        PushBack();
-    }
-    if (Breaker* breaker = PoolUtils::Spawn<Breaker>(PoolConstants::Breaker, point, zk::IdentityQuat()))
-        breaker->Action();
-    ShowDamage(point, damage);
+    Ram(building, other,
+        [building](::zarvok::DinoProfile& profile) {
+            profile.OnDestroyBuildingCallback.Invoke(profile.IsMine, building->Type);
+        },
+        true);
 }
 
 void DinoController::HitVehicle(zk::Collider& other)
 {
-    Vehicle* vehicle = other.gameObject().GetComponentInParent<Vehicle>();
-    if (!vehicle || vehicle->IsDeath())
+    Ram(other.gameObject().GetComponentInParent<Vehicle>(), other,
+        [](::zarvok::DinoProfile& profile) { profile.OnDestroyVehicleCallback.Invoke(profile.IsMine); }, false);
+}
+
+void DinoController::Ram(Destructible* target, zk::Collider& other,
+                         const std::function<void(::zarvok::DinoProfile&)>& onBroken, bool spawnBreaker)
+{
+    if (!target || target->IsDeath())
         return;
     const Vec3 point = other.ClosestPoint(trans->Position());
     const float damage = Damage();
-    vehicle->UpdateHealth(damage, point + Vec3(0.0f, HitTextHeight, 0.0f));
-    if (vehicle->IsDeath()) {
+    target->UpdateHealth(damage, point + Vec3(0.0f, HitTextHeight, 0.0f));
+    if (target->IsDeath()) {
         if (::zarvok::DinoProfile* profile = DinoProfile.Get())
-            profile->OnDestroyVehicleCallback.Invoke(profile->IsMine);
+            onBroken(*profile);
     } else {
         PushBack();
+    }
+    if (spawnBreaker) {
+        if (Breaker* breaker = PoolUtils::Spawn<Breaker>(PoolConstants::Breaker, point, zk::IdentityQuat()))
+            breaker->Action();
     }
     ShowDamage(point, damage);
 }

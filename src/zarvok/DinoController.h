@@ -20,6 +20,7 @@
 
 namespace zarvok {
 
+class Destructible;
 class DinoInfoHead;
 class DinoMovement;
 class DinoProfile;
@@ -82,6 +83,10 @@ private:
     void OnLevel(int32_t level);
     void HitBuilding(zk::Collider& other);
     void HitVehicle(zk::Collider& other);
+    // One ram on a standing building or vehicle: `onBroken` runs when it was
+    // the last hit, the breaker spawns where it landed when asked for.
+    void Ram(Destructible* target, zk::Collider& other, const std::function<void(::zarvok::DinoProfile&)>& onBroken,
+             bool spawnBreaker);
     void PickSupport(zk::Collider& other);
     void PickBonus(zk::Collider& other);
     void PushBack();
