@@ -177,10 +177,7 @@ void BuildHud(zk::Scene& scene)
     zk::Button& pause = ui::Button(hud, "ButtonPause", Vec2(1, 0), Vec2(1, 0), Vec2(110, 110), Vec2(-24, 24), "II",
                                    kPanel);
     uiManager.ButtonPause = &pause.gameObject();
-    pause.OnClick.AddListener(uiManager, [m = zk::Ref<UiManager>(uiManager)] {
-        if (UiManager* p = m.Get())
-            p->OnClickPause();
-    });
+    ui::OnClick(pause, uiManager, &UiManager::OnClickPause);
     uiManager.HideList.push_back(&pause.gameObject());
     BuildResultScreens(scene);
 }
