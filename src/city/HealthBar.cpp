@@ -1,7 +1,5 @@
 #include "city/HealthBar.h"
 
-#include "common/effects/CameraFacing.h"
-
 namespace zarvok {
 
 void HealthBar::Init(float maxHealth)
@@ -28,17 +26,6 @@ void HealthBar::StopAndHide()
 {
     StopAllRoutines();
     gameObject().SetActive(false);
-}
-
-void HealthBar::OnEnable()
-{
-    _cam = CameraFacing::Rig();
-}
-
-void HealthBar::LateUpdate()
-{
-    if (zk::GameObject* cam = _cam.Get())
-        CameraFacing::Face(*trans, *cam);
 }
 
 zk::Routine HealthBar::HideRoutine()

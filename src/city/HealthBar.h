@@ -3,12 +3,12 @@
 // fill drawn as the bar's local x-scale, hiding 2 quiet seconds after the
 // last hit that is survived, and facing the way the top-down camera looks.
 
-#include "framework/MonoBase.h"
+#include "common/effects/CameraFacing.h"
 #include "platform/core/Event.h"
 
 namespace zarvok {
 
-class HealthBar : public MonoBase {
+class HealthBar : public CameraFacingMono {
 public:
     static constexpr float HideDelay = 2.0f;
 
@@ -29,13 +29,10 @@ public:
 protected:
     // A vehicle's bar leaves its fill alone when its full health is not above 0.
     explicit HealthBar(bool fillOnlyWhenPositive) : _fillOnlyWhenPositive(fillOnlyWhenPositive) {}
-    void OnEnable() override;
-    void LateUpdate() override;
 
 private:
     zk::Routine HideRoutine();
 
-    zk::Ref<zk::GameObject> _cam;
     float _currentHealth = 0.0f;
     float _maxHealth = 0.0f;
     bool _fillOnlyWhenPositive;

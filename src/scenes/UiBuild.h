@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace zarvok::ui {
 
@@ -27,5 +28,15 @@ zk::Label& Text(zk::GameObject& parent, std::string name, Vec2 anchor, Vec2 pivo
 // A button with a plain background and a centred caption.
 zk::Button& Button(zk::GameObject& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 position,
                    std::string_view caption, Vec4 colour);
+
+// Clicking `button` calls `handler` on `owner` while the owner lives.
+template <class T>
+void OnClick(zk::Button& button, T& owner, std::type_identity_t<void (T::*)()> handler)
+{
+    button.OnClick.AddListener(owner, [self = zk::Ref<T>(&owner), handler] {
+        if (T* o = self.Get())
+            (o->*handler)();
+    });
+}
 
 } // namespace zarvok::ui

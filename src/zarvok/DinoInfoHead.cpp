@@ -1,6 +1,5 @@
 #include "zarvok/DinoInfoHead.h"
 
-#include "zarvok/CameraController.h"
 #include "zarvok/DinoProfile.h"
 
 #include <string>
@@ -56,20 +55,6 @@ void DinoInfoHead::UpdateLevel(int32_t level)
 {
     if (zk::Label* text = TxtLevel.Get())
         text->SetText(LevelText(level));
-}
-
-void DinoInfoHead::OnEnable()
-{
-    if (CameraController::Exists())
-        if (TopDownCamera* rig = CameraController::Instance().TopDownCamera.Get())
-            _cam = &rig->gameObject();
-}
-
-void DinoInfoHead::LateUpdate()
-{
-    // Faces the same way as the camera, whatever way the zarvok turns.
-    if (zk::GameObject* cam = _cam.Get())
-        trans->LookAt(trans->Position() + cam->transform().Forward());
 }
 
 } // namespace zarvok

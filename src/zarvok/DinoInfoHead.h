@@ -3,7 +3,7 @@
 // a bar of the growth since the last level. It always faces the way the
 // camera rig looks.
 
-#include "framework/MonoBase.h"
+#include "common/effects/CameraFacing.h"
 #include "level/UserInfo.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -15,7 +15,7 @@ namespace zarvok {
 
 class DinoProfile;
 
-class DinoInfoHead : public MonoBase {
+class DinoInfoHead : public CameraFacingMono {
 public:
     zk::Ref<zk::Label> TxtName;
     zk::Ref<zk::Label> TxtLevel;
@@ -29,13 +29,6 @@ public:
     static std::string LevelText(int32_t level);
     // The growth bar's fill for `toNext` of `threshold`; above 1 it wraps once.
     static float BarFill(int32_t toNext, int32_t threshold);
-
-protected:
-    void OnEnable() override;
-    void LateUpdate() override;
-
-private:
-    zk::Ref<zk::GameObject> _cam;
 };
 
 } // namespace zarvok

@@ -2,7 +2,6 @@
 
 #include "common/PoolConstants.h"
 #include "common/PoolUtils.h"
-#include "common/effects/CameraFacing.h"
 #include "platform/tween/Tweens.h"
 
 namespace zarvok {
@@ -12,17 +11,6 @@ constexpr float DefaultSize = 1.0f;
 constexpr float DefaultFade = 2.0f;
 zk::Quat FacingDown() { return zk::QuatFromEuler(Vec3(-90.0f, 0.0f, 0.0f)); }
 } // namespace
-
-void HudText::OnEnable()
-{
-    _cam = CameraFacing::Rig();
-}
-
-void HudText::LateUpdate()
-{
-    if (zk::GameObject* cam = _cam.Get())
-        CameraFacing::Face(*trans, *cam);
-}
 
 void HudText::SetText(Vec3 pos, std::string_view text, Vec4 color)
 {

@@ -3,7 +3,7 @@
 // after half a second and goes back to the pool "Pools". It always faces the
 // way the top-down camera looks.
 
-#include "framework/MonoBase.h"
+#include "common/effects/CameraFacing.h"
 #include "platform/ui/Label.h"
 
 #include <string_view>
@@ -12,7 +12,7 @@ namespace zarvok {
 
 using zk::Vec4;
 
-class HudText : public MonoBase {
+class HudText : public CameraFacingMono {
 public:
     static constexpr Vec4 Red{1.0f, 0.0f, 0.0f, 1.0f};
     static constexpr Vec4 Yellow{1.0f, 0.92f, 0.016f, 1.0f};
@@ -33,16 +33,6 @@ public:
     // shows `text` on it; nullptr when the pool has none.
     static HudText* Show(Vec3 pos, std::string_view text, Vec4 color);
     static HudText* Show(Vec3 pos, std::string_view text, Vec4 color, float size, float timeFade);
-
-    // The camera rig this text faces; empty when there is none.
-    zk::GameObject* Camera() const { return _cam.Get(); }
-
-protected:
-    void OnEnable() override;
-    void LateUpdate() override;
-
-private:
-    zk::Ref<zk::GameObject> _cam;
 };
 
 } // namespace zarvok

@@ -67,16 +67,10 @@ void BuildDeployMode(zk::GameObject& canvas, zk::Scene& scene)
                                       Vec2(-200, 20), "Campaign", kButton);
     popup.TxtCampaignLevel = &ui::Text(campaign.gameObject(), "TxtCampaignLevel", Vec2(0.5f, 1), Vec2(0.5f, 1),
                                        Vec2(340, 50), Vec2(0, -14), "", 30);
-    campaign.OnClick.AddListener(popup, [p = zk::Ref<PopupDeployMode>(popup)] {
-        if (PopupDeployMode* m = p.Get())
-            m->OnClickCampaign();
-    });
+    ui::OnClick(campaign, popup, &PopupDeployMode::OnClickCampaign);
     zk::Button& arena = ui::Button(panel, "ButtonMultiPlayer", Vec2(0.5f), Vec2(0.5f), Vec2(360, 220),
                                    Vec2(200, 20), "Arena", kButton);
-    arena.OnClick.AddListener(popup, [p = zk::Ref<PopupDeployMode>(popup)] {
-        if (PopupDeployMode* m = p.Get())
-            m->OnClickMultiPlayer();
-    });
+    ui::OnClick(arena, popup, &PopupDeployMode::OnClickMultiPlayer);
     zk::Image& mask = ui::Panel(arena.gameObject(), "MultiPlayerMask", Vec2(0.5f), Vec2(0.5f), Vec2(360, 220),
                                 Vec2(0), Vec4(0, 0, 0, 0.7f));
     popup.MultiPlayerMask = &mask.gameObject();
@@ -84,10 +78,7 @@ void BuildDeployMode(zk::GameObject& canvas, zk::Scene& scene)
                                          Vec2(340, 60), Vec2(0), "", 32, kAccent);
     zk::Button& close = ui::Button(panel, "ButtonClose", Vec2(1, 0), Vec2(1, 0), Vec2(70, 70), Vec2(-14, 14), "X",
                                    Vec4(0.3f, 0.3f, 0.35f, 1));
-    close.OnClick.AddListener(popup, [p = zk::Ref<PopupDeployMode>(popup)] {
-        if (PopupDeployMode* m = p.Get())
-            m->Hide();
-    });
+    ui::OnClick(close, popup, &PopupDeployMode::Hide);
     fade.gameObject().SetActive(false);
     main.gameObject().SetActive(false);
     (void)scene;
@@ -116,10 +107,7 @@ void BuildMenuScene(zk::Scene& scene)
                                 .gameObject();
     zk::Button& deploy = ui::Button(canvas, "ButtonDeploy", Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(420, 130),
                                     Vec2(0, -150), "Deploy", kButton);
-    deploy.OnClick.AddListener(menu, [m = zk::Ref<MenuScene>(menu)] {
-        if (MenuScene* p = m.Get())
-            p->OnClickDeploy();
-    });
+    ui::OnClick(deploy, menu, &MenuScene::OnClickDeploy);
 
     // The deployment panel rises from below the screen.
     zk::GameObject& deployHolder = ui::Rect(canvas, "DeployCircle", Vec2(0.5f), Vec2(0.5f), Vec2(1, 1), Vec2(0));

@@ -136,11 +136,7 @@ void BuildHud(zk::Scene& scene)
     auto& touch = touchHolder.AddComponent<TouchTutorialUI>();
     zk::Button& touchPanel = ui::Button(touchHolder, "Panel", Vec2(0.5f), Vec2(0.5f), Vec2(620, 80), Vec2(0),
                                         "Drag to move your zarvok", Vec4(0.05f, 0.07f, 0.12f, 0.6f));
-    touch.Panel = &touchPanel.gameObject();
-    touchPanel.OnClick.AddListener(touch, [t = zk::Ref<TouchTutorialUI>(touch)] {
-        if (TouchTutorialUI* p = t.Get())
-            p->OnClick();
-    });
+    touch.Panel = &touchPanel.gameObject(); // the hint binds its own tap
 
     // Screen overlays of the zarvok.
     zk::Image& scream = ui::Panel(hud, "Scream", Vec2(0.5f), Vec2(0.5f), Vec2(1920, 1080), Vec2(0),
@@ -181,10 +177,7 @@ void BuildHud(zk::Scene& scene)
     zk::Button& pause = ui::Button(hud, "ButtonPause", Vec2(1, 0), Vec2(1, 0), Vec2(110, 110), Vec2(-24, 24), "II",
                                    kPanel);
     uiManager.ButtonPause = &pause.gameObject();
-    pause.OnClick.AddListener(uiManager, [m = zk::Ref<UiManager>(uiManager)] {
-        if (UiManager* p = m.Get())
-            p->OnClickPause();
-    });
+    ui::OnClick(pause, uiManager, &UiManager::OnClickPause);
     uiManager.HideList.push_back(&pause.gameObject());
     BuildResultScreens(scene);
 }

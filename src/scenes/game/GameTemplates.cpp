@@ -34,6 +34,7 @@
 #include "platform/anim/BakedAnimation.h"
 #include "scenes/models/CitizenModels.h"
 #include "scenes/models/EffectModels.h"
+#include "scenes/models/ModelKit.h"
 #include "scenes/models/ZarvokModel.h"
 
 #include <string>
@@ -46,13 +47,6 @@ using zk::Vec3;
 using zk::Vec4;
 
 constexpr int RosterSize = 16;
-
-zk::GameObject& Child(zk::GameObject& parent, const char* name, Vec3 position = Vec3(0.0f))
-{
-    zk::GameObject& o = parent.scene().CreateObject(name, &parent.transform());
-    o.transform().SetLocalPosition(position);
-    return o;
-}
 
 // Plays the citizen logic's clip numbers and state names on the model's players.
 class BakedClipPlayer final : public EnemyBakedAnimation {
@@ -78,7 +72,7 @@ public:
 // The name plate: a label pair and a growth bar over the zarvok.
 DinoInfoHead& AddNamePlate(zk::GameObject& root, zk::GameObject* anchor)
 {
-    zk::GameObject& head = Child(anchor ? *anchor : root, "InfoHead", anchor ? Vec3(0.0f) : Vec3(0, 4.0f, 0));
+    zk::GameObject& head = models::AddEmpty(anchor ? *anchor : root, "InfoHead", anchor ? Vec3(0.0f) : Vec3(0, 4.0f, 0));
     auto& info = head.AddComponent<DinoInfoHead>();
     zk::GameObject* plate = WorldUiLink::Create(head, "NamePlate", Vec3(0.0f));
     if (!plate)

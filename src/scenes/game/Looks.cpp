@@ -2,12 +2,11 @@
 
 #include "platform/core/Scene.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Primitives.h"
 #include "scenes/models/BuildingModels.h"
 #include "scenes/models/CityGround.h"
 #include "scenes/models/LandmarkModels.h"
+#include "scenes/models/ModelKit.h"
 #include "scenes/models/VehicleModels.h"
-
 
 namespace zarvok {
 namespace {
@@ -15,20 +14,12 @@ namespace {
 using zk::Vec3;
 using zk::Vec4;
 
-const zk::MeshPtr& UnitBox()
+// A flat-coloured slab of the shared unit box.
+void Slab(zk::GameObject& parent, const char* name, Vec3 position, Vec3 scale, Vec4 colour)
 {
-    static const zk::MeshPtr mesh = zk::Primitives::Box(Vec3(1.0f));
-    return mesh;
-}
-
-zk::GameObject& Part(zk::GameObject& parent, const char* name, const zk::MeshPtr& mesh, Vec3 position, Vec3 scale,
-                     Vec4 colour, bool unlit = false)
-{
-    zk::GameObject& o = parent.scene().CreateObject(name, &parent.transform());
-    o.transform().SetLocalPosition(position);
+    zk::GameObject& o = models::AddPart(parent, name, models::UnitBoxMesh(), position, true);
     o.transform().SetLocalScale(scale);
-    o.AddComponent<zk::MeshRenderer>(mesh, zk::Material{colour, 0, unlit});
-    return o;
+    o.GetComponent<zk::MeshRenderer>()->SetColor(colour);
 }
 
 } // namespace
@@ -75,11 +66,9 @@ void Looks::AddGroundVisual(zk::GameObject& ground, const CityLayout& city)
 
 zk::GameObject* Looks::AddHealthBarVisual(zk::GameObject& holder)
 {
-    Part(holder, "Frame", UnitBox(), Vec3(0.0f), Vec3(3.2f, 0.4f, 0.05f), Vec4(0.1f, 0.1f, 0.1f, 1), true);
-    zk::GameObject& bar = holder.scene().CreateObject("BarPivot", &holder.transform());
-    zk::GameObject& fill = Part(bar, "Bar", UnitBox(), Vec3(0.0f, 0.0f, -0.03f), Vec3(3.0f, 0.3f, 0.05f),
-                                Vec4(0.9f, 0.15f, 0.15f, 1), true);
-    (void)fill;
+    Slab(holder, "Frame", Vec3(0.0f), Vec3(3.2f, 0.4f, 0.05f), Vec4(0.1f, 0.1f, 0.1f, 1));
+    zk::GameObject& bar = models::AddEmpty(holder, "BarPivot");
+    Slab(bar, "Bar", Vec3(0.0f, 0.0f, -0.03f), Vec3(3.0f, 0.3f, 0.05f), Vec4(0.9f, 0.15f, 0.15f, 1));
     return &bar;
 }
 

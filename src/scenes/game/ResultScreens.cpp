@@ -78,10 +78,7 @@ zk::Button& AddButton(zk::GameObject& parent, const char* name, Vec2 position, s
 {
     zk::Button& button = ui::Button(parent, name, kCentre, kCentre, kButton, position, caption, colour);
     button.gameObject().AddComponent<ButtonUI>();
-    button.OnClick.AddListener(owner, [self = zk::Ref<T>(&owner), handler] {
-        if (T* o = self.Get())
-            (o->*handler)();
-    });
+    ui::OnClick(button, owner, handler);
     return button;
 }
 

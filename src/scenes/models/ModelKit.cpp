@@ -32,10 +32,14 @@ size_t CachedMeshCount()
     return Cache().size();
 }
 
-const zk::Mesh& UnitBox()
+const MeshPtr& UnitBoxMesh()
 {
     static const MeshPtr m = zk::Primitives::Box(Vec3(1.0f));
-    return *m;
+    return m;
+}
+const zk::Mesh& UnitBox()
+{
+    return *UnitBoxMesh();
 }
 const zk::Mesh& UnitSphere()
 {

@@ -28,6 +28,7 @@ size_t CachedMeshCount();
 // Unit-sized primitives (box 1x1x1, sphere of diameter 1, cylinder and cone of
 // diameter 1 and height 1), low-poly so that scaled parts stay cheap.
 const zk::Mesh& UnitBox();
+const MeshPtr& UnitBoxMesh(); // the same box, for renderers that share it
 const zk::Mesh& UnitSphere();
 const zk::Mesh& UnitCylinder();
 const zk::Mesh& UnitCone();
