@@ -5,6 +5,7 @@
 // which sounds the game asked for.
 
 #include "support/FlatNavMesh.h"
+#include "support/SpawnCounter.h"
 #include "arena/DinoRivalMovement.h"
 #include "city/EnemyController.h"
 #include "common/PoolConstants.h"
@@ -47,15 +48,6 @@ inline constexpr int DinoLayer = 8;
 inline constexpr int PreyLayer = 9;
 inline constexpr int CityLayer = 10;
 inline constexpr uint32_t BiteMask = (1u << DinoLayer) | (1u << PreyLayer);
-
-// Counts the times its object was taken from the pool.
-class SpawnCounter : public zk::Component {
-public:
-    int Spawns = 0;
-
-protected:
-    void OnEnable() override { ++Spawns; }
-};
 
 enum class MoveKind { None, Player, Rival };
 
@@ -230,16 +222,7 @@ protected:
 
     // Times the pooled template was spawned so far.
     int Spawns(std::string_view templateName) const
-    {
-        int n = 0;
-        std::vector<SpawnCounter*> all;
-        for (const zk::GameObject* r : scene().Roots())
-            r->GetComponentsInChildren<SpawnCounter>(all, true);
-        for (SpawnCounter* c : all)
-            if (c->gameObject().Name() == templateName)
-                n += c->Spawns;
-        return n;
-    }
+    { return CountSpawns(templateName); }
 };
 
 } // namespace zarvok::test
