@@ -13,6 +13,7 @@
 #include "platform/services/LocalCloudService.h"
 #include "platform/services/Services.h"
 #include "platform/store/Settings.h"
+#include "support/JsonLines.h"
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -99,22 +100,9 @@ protected:
         engine.Ticks(3); // start-up, initialisation, first loads
     }
 
-    std::vector<nlohmann::json> Lines(const char* file) const
-    {
-        std::vector<nlohmann::json> out;
-        std::ifstream in(dir / file);
-        for (std::string line; std::getline(in, line);)
-            out.push_back(nlohmann::json::parse(line));
-        return out;
-    }
+    std::vector<nlohmann::json> Lines(const char* file) const { return zktest::ReadJsonLines(dir / file); }
 
-    std::vector<std::string> Names(const char* file) const
-    {
-        std::vector<std::string> out;
-        for (auto& l : Lines(file))
-            out.push_back(l["event"]);
-        return out;
-    }
+    std::vector<std::string> Names(const char* file) const { return zktest::ReadJsonEvents(dir / file); }
 
     std::vector<std::string> Analytics() const { return Names(zk::LocalCloudService::AnalyticsFile); }
     std::vector<std::string> Attribution() const { return Names(zk::LocalAttributionService::LogFile); }

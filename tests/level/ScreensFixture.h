@@ -7,6 +7,7 @@
 #include "level/LevelFixture.h"
 
 #include "app/AdsTestSupport.h"
+#include "support/JsonLines.h"
 
 #include "app/AdsManager.h"
 #include "app/AttributionManager.h"
@@ -111,11 +112,7 @@ protected:
 
     std::vector<std::string> AnalyticsEvents() const
     {
-        std::vector<std::string> out;
-        std::ifstream in(dataDir.Path() / zk::LocalCloudService::AnalyticsFile);
-        for (std::string line; std::getline(in, line);)
-            out.push_back(nlohmann::json::parse(line).value("event", ""));
-        return out;
+        return zktest::ReadJsonEvents(dataDir.Path() / zk::LocalCloudService::AnalyticsFile);
     }
 
     bool HudShown() const { return hud->ActiveSelf(); }
