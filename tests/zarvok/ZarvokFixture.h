@@ -9,6 +9,7 @@
 #include "arena/DinoRivalMovement.h"
 #include "city/EnemyController.h"
 #include "common/PoolConstants.h"
+#include "common/sound/SkippedSounds.h"
 #include "common/sound/SoundManager.h"
 #include "common/sound/SoundUtils.h"
 #include "data/DinoModels.h"
@@ -206,15 +207,7 @@ protected:
 
     // Sounds asked for since the last call, by clip name, in order.
     std::vector<std::string> TakeSounds()
-    {
-        std::vector<std::string> out;
-        const std::string prefix = std::string(SoundManager::LogPrefix) + "Is Sound Off : ";
-        for (const std::string& line : log.Lines())
-            if (line.rfind(prefix, 0) == 0)
-                out.push_back(line.substr(prefix.size()));
-        log.Clear();
-        return out;
-    }
+    { return TakeSkipped(log, {SoundManager::SoundOffLog}); }
     static int Count(const std::vector<std::string>& sounds, std::string_view clip)
     {
         return static_cast<int>(std::count(sounds.begin(), sounds.end(), clip));
