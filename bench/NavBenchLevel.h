@@ -4,6 +4,12 @@
 
 #include "platform/nav/NavBake.h"
 
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
 namespace zkbench {
 
 inline zk::NavBakeInput CityLevel(float side, float cellSize)
@@ -19,6 +25,26 @@ inline zk::NavBakeInput CityLevel(float side, float cellSize)
             in.Obstacles.push_back({zk::Vec3(x, 6.0f, z), zk::Vec3(8.0f, 12.0f, 8.0f), 0.0f});
         }
     return in;
+}
+
+// The city's side for `count` agents at the density of 100 on 160 m, rounded
+// to whole 20 m blocks.
+inline float CitySideFor(int count)
+{
+    return std::round(160.0f * std::sqrt(static_cast<float>(count) / 100.0f) / 20.0f) * 20.0f;
+}
+
+// The city of side `side` baked at 0.5 m cells, once per side for the run;
+// empty when the bake failed.
+inline const std::vector<uint8_t>& CityNavMesh(float side)
+{
+    static std::map<float, std::vector<uint8_t>> cache;
+    auto& file = cache[side];
+    if (file.empty()) {
+        std::string error;
+        zk::BakeNavMesh(CityLevel(side, 0.5f), file, error);
+    }
+    return file;
 }
 
 } // namespace zkbench

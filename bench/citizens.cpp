@@ -32,35 +32,23 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <map>
 
 namespace {
 
 using namespace zarvok;
 using zk::Vec3;
 
-const std::vector<uint8_t>& Level(float side)
-{
-    static std::map<float, std::vector<uint8_t>> cache;
-    auto& file = cache[side];
-    if (file.empty()) {
-        std::string error;
-        zk::BakeNavMesh(zkbench::CityLevel(side, 0.5f), file, error);
-    }
-    return file;
-}
-
 void BM_CitizenTick(benchmark::State& state)
 {
     const int people = static_cast<int>(state.range(0));
-    const float side = std::round(160.0f * std::sqrt(static_cast<float>(people) / 100.0f) / 20.0f) * 20.0f;
+    const float side = zkbench::CitySideFor(people);
     zk::Log::SetStderrEnabled(false);
     zk::Engine engine;
     zk::Resources::Clear();
     zk::Scene& scene = zk::SceneManager::Active();
     auto& nav = scene.Service<zk::NavService>();
     nav.SetCapacity(people + 8);
-    if (!nav.LoadNavMesh(Level(side))) {
+    if (!nav.LoadNavMesh(zkbench::CityNavMesh(side))) {
         state.SkipWithError("bake failed");
         return;
     }

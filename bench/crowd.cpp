@@ -19,35 +19,21 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <map>
-
 namespace {
 
 using namespace zk;
-
-const std::vector<uint8_t>& Level(float side)
-{
-    static std::map<float, std::vector<uint8_t>> cache;
-    auto& file = cache[side];
-    if (file.empty()) {
-        std::string error;
-        BakeNavMesh(zkbench::CityLevel(side, 0.5f), file, error);
-    }
-    return file;
-}
 
 void BM_CrowdUpdate(benchmark::State& state)
 {
     const int agents = static_cast<int>(state.range(0));
     const auto quality = static_cast<AvoidanceQuality>(state.range(1));
     // 100 agents on 160 m; the area grows with the count.
-    const float side = std::round(160.0f * std::sqrt(static_cast<float>(agents) / 100.0f) / 20.0f) * 20.0f;
+    const float side = zkbench::CitySideFor(agents);
     Log::SetStderrEnabled(false);
     Engine engine;
     NavService& nav = SceneManager::Active().Service<NavService>();
     nav.SetCapacity(agents);
-    if (!nav.LoadNavMesh(Level(side))) {
+    if (!nav.LoadNavMesh(zkbench::CityNavMesh(side))) {
         state.SkipWithError("bake failed");
         return;
     }

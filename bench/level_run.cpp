@@ -11,16 +11,12 @@
 // Peak memory of a whole run: /usr/bin/time -v build/release/zarvok --headless --level 33 --autoplay
 //   --max-seconds 120 --data-dir /tmp/zarvok-bench
 
-#include "app/AutoPilot.h"
-#include "app/ScreenPilot.h"
-#include "app/CommandLine.h"
-#include "app/RunSetup.h"
 #include "level/Constants.h"
-#include "level/GameSave.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "scenes/SceneRegistry.h"
+#include "support/AutoplayLevel.h"
 #include "support/CountingAllocator.h"
 
 #include <benchmark/benchmark.h>
@@ -38,12 +34,7 @@ __attribute__((noinline)) void LoadLevel()
 void Prepare()
 {
     zk::Log::SetStderrEnabled(false);
-    PrepareRunProgress(CommandLine{});
-    GameSave::GameMode = GameEnum::GameMode::Campaign;
-    GameSave::SetCurrentLevel(Level);
-    zk::GameObject& run = zk::SceneManager::Persistent().CreateObject("Run");
-    run.AddComponent<AutoPilot>();
-    run.AddComponent<ScreenPilot>(); // closes the mission screen as a player would
+    test::PrepareAutoplay(Level);
 }
 
 void BM_LevelTick(benchmark::State& state)

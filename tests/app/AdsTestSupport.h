@@ -13,6 +13,7 @@
 #include "platform/services/LocalCloudService.h"
 #include "platform/services/Services.h"
 #include "platform/store/Settings.h"
+#include "support/JsonLines.h"
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,33 @@
 #include <vector>
 
 namespace zarvok::testing {
+
+// A local ad service (filling every request with `fill`) installed as the
+// game's; each ad put on screen appends "i" or "r" to `shown`.
+inline zk::LocalAdService& InstallLocalAds(std::vector<std::string>& shown, double rewardedSeconds, double interSeconds,
+                                           zk::AdFill fill = zk::AdFill::Ready)
+{
+    auto service = std::make_unique<zk::LocalAdService>(fill);
+    service->SetDurations(rewardedSeconds, interSeconds);
+    zk::LocalAdService& ads = *service;
+    ads.InterstitialDisplayed.AddListener([&shown](const std::string&) { shown.push_back("i"); });
+    ads.RewardedDisplayed.AddListener([&shown](const std::string&) { shown.push_back("r"); });
+    zk::Services::SetAds(std::move(service));
+    return ads;
+}
+
+// The game's cloud, attribution and ad objects, in that order, the ad manager
+// on the test ad units.
+inline AdsManager& BuildAdsObjects(zk::Scene& scene)
+{
+    scene.CreateObject("Cloud").AddComponent<CloudExecute>();
+    scene.CreateObject("Attribution").AddComponent<AttributionManager>();
+    auto& manager = scene.CreateObject("Ads").AddComponent<AdsManager>();
+    manager.AdRewardId = "reward-unit";
+    manager.AdInterId = "inter-unit";
+    manager.AdBannerId = "banner-unit";
+    return manager;
+}
 
 class ServicesScene : public ::testing::Test {
 protected:
@@ -54,15 +82,10 @@ protected:
 
     void Install(bool cloudEnabled)
     {
-        auto a = std::make_unique<zk::LocalAdService>();
-        a->SetDurations(2.0, 1.0);
-        ads = a.get();
-        zk::Services::SetAds(std::move(a));
+        ads = &InstallLocalAds(displayed, 2.0, 1.0);
         auto c = std::make_unique<zk::LocalCloudService>(dir.Path(), cloudEnabled);
         cloud = c.get();
         zk::Services::SetCloud(std::move(c));
-        ads->InterstitialDisplayed.AddListener([this](const std::string&) { displayed.push_back("i"); });
-        ads->RewardedDisplayed.AddListener([this](const std::string&) { displayed.push_back("r"); });
     }
 
     void WriteRemote(const std::string& json)
@@ -73,32 +96,13 @@ protected:
     // The scene content: cloud first, then attribution, then the ad manager.
     void BuildScene()
     {
-        auto& scene = zk::SceneManager::Active();
-        scene.CreateObject("Cloud").AddComponent<CloudExecute>();
-        scene.CreateObject("Attribution").AddComponent<AttributionManager>();
-        manager = &scene.CreateObject("Ads").AddComponent<AdsManager>();
-        manager->AdRewardId = "reward-unit";
-        manager->AdInterId = "inter-unit";
-        manager->AdBannerId = "banner-unit";
+        manager = &BuildAdsObjects(zk::SceneManager::Active());
         engine.Ticks(3); // start-up, initialisation, first loads
     }
 
-    std::vector<nlohmann::json> Lines(const char* file) const
-    {
-        std::vector<nlohmann::json> out;
-        std::ifstream in(dir / file);
-        for (std::string line; std::getline(in, line);)
-            out.push_back(nlohmann::json::parse(line));
-        return out;
-    }
+    std::vector<nlohmann::json> Lines(const char* file) const { return zktest::ReadJsonLines(dir / file); }
 
-    std::vector<std::string> Names(const char* file) const
-    {
-        std::vector<std::string> out;
-        for (auto& l : Lines(file))
-            out.push_back(l["event"]);
-        return out;
-    }
+    std::vector<std::string> Names(const char* file) const { return zktest::ReadJsonEvents(dir / file); }
 
     std::vector<std::string> Analytics() const { return Names(zk::LocalCloudService::AnalyticsFile); }
     std::vector<std::string> Attribution() const { return Names(zk::LocalAttributionService::LogFile); }

@@ -4,6 +4,7 @@
 // flat walkable ground, spawn points and the player's zarvok.
 
 #include "support/FlatNavMesh.h"
+#include "support/SpawnCounter.h"
 #include "city/EnemyAnimation.h"
 #include "city/EnemyController.h"
 #include "city/EnemyScheduler.h"
@@ -32,15 +33,6 @@
 #include <vector>
 
 namespace zarvok::test {
-
-// Counts the times its object was taken from the pool.
-class SpawnCounter : public zk::Component {
-public:
-    int Spawns = 0;
-
-protected:
-    void OnEnable() override { ++Spawns; }
-};
 
 // Records what a person's animation was last asked to play, when, and how
 // many times it was asked (without the heap: the crowd's allocation check
@@ -172,16 +164,7 @@ protected:
     }
 
     int Spawns(std::string_view templateName) const
-    {
-        int n = 0;
-        std::vector<SpawnCounter*> all;
-        for (const zk::GameObject* root : zk::SceneManager::Active().Roots())
-            root->GetComponentsInChildren<SpawnCounter>(all, true);
-        for (SpawnCounter* c : all)
-            if (c->gameObject().Name() == templateName)
-                n += c->Spawns;
-        return n;
-    }
+    { return CountSpawns(templateName); }
 };
 
 } // namespace zarvok::test

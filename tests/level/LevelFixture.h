@@ -13,6 +13,7 @@
 #include "city/LevelSpawnEnemy.h"
 #include "common/PoolConstants.h"
 #include "common/effects/TooltipMessageUI.h"
+#include "common/sound/SkippedSounds.h"
 #include "common/sound/SoundManager.h"
 #include "data/DinoModels.h"
 #include "data/QuestManager.h"
@@ -321,15 +322,7 @@ protected:
     // Sounds asked for since the last call, by clip name, in order.
     std::vector<std::string> TakeSounds()
     {
-        std::vector<std::string> out;
-        const std::string prefixes[] = {std::string(SoundManager::LogPrefix) + "Is Sound Off : ",
-                                        std::string(SoundManager::LogPrefix) + "Is Music Off : "};
-        for (const std::string& line : log.Lines())
-            for (const std::string& prefix : prefixes)
-                if (line.rfind(prefix, 0) == 0)
-                    out.push_back(line.substr(prefix.size()));
-        log.Clear();
-        return out;
+        return TakeSkipped(log, {SoundManager::SoundOffLog, SoundManager::MusicOffLog});
     }
 
     std::vector<EnemyController*> Citizens() const

@@ -6,6 +6,9 @@
 
 #include "level/LevelFixture.h"
 
+#include "app/AdsTestSupport.h"
+#include "support/JsonLines.h"
+
 #include "app/AdsManager.h"
 #include "app/AttributionManager.h"
 #include "app/CloudExecute.h"
@@ -47,12 +50,7 @@ protected:
             RegisterLevel("Level_" + std::to_string(n));
         zk::SceneManager::Register("GameScene", [this](zk::Scene& s) {
             BuildGameScene(s);
-            s.CreateObject("Cloud").AddComponent<CloudExecute>();
-            s.CreateObject("Attribution").AddComponent<AttributionManager>();
-            auto& manager = s.CreateObject("Ads").AddComponent<AdsManager>();
-            manager.AdRewardId = "reward-unit";
-            manager.AdInterId = "inter-unit";
-            manager.AdBannerId = "banner-unit";
+            testing::BuildAdsObjects(s);
             BuildResultScreens(s);
         });
         zk::SceneManager::Register(Constants::MenuScene, [](zk::Scene&) {});
@@ -69,12 +67,7 @@ protected:
 
     void InstallAds(zk::AdFill fill, double rewardedSeconds)
     {
-        auto service = std::make_unique<zk::LocalAdService>(fill);
-        service->SetDurations(rewardedSeconds, InterSeconds);
-        ads = service.get();
-        ads->InterstitialDisplayed.AddListener([this](const std::string&) { adsShown.push_back("i"); });
-        ads->RewardedDisplayed.AddListener([this](const std::string&) { adsShown.push_back("r"); });
-        zk::Services::SetAds(std::move(service));
+        ads = &testing::InstallLocalAds(adsShown, rewardedSeconds, InterSeconds, fill);
     }
 
     // The level `n` loaded, its ads ready, and the mission screen closed by its button.
@@ -119,11 +112,7 @@ protected:
 
     std::vector<std::string> AnalyticsEvents() const
     {
-        std::vector<std::string> out;
-        std::ifstream in(dataDir.Path() / zk::LocalCloudService::AnalyticsFile);
-        for (std::string line; std::getline(in, line);)
-            out.push_back(nlohmann::json::parse(line).value("event", ""));
-        return out;
+        return zktest::ReadJsonEvents(dataDir.Path() / zk::LocalCloudService::AnalyticsFile);
     }
 
     bool HudShown() const { return hud->ActiveSelf(); }

@@ -5,9 +5,11 @@
 // which sounds the game asked for.
 
 #include "support/FlatNavMesh.h"
+#include "support/SpawnCounter.h"
 #include "arena/DinoRivalMovement.h"
 #include "city/EnemyController.h"
 #include "common/PoolConstants.h"
+#include "common/sound/SkippedSounds.h"
 #include "common/sound/SoundManager.h"
 #include "common/sound/SoundUtils.h"
 #include "data/DinoModels.h"
@@ -47,15 +49,6 @@ inline constexpr int DinoLayer = 8;
 inline constexpr int PreyLayer = 9;
 inline constexpr int CityLayer = 10;
 inline constexpr uint32_t BiteMask = (1u << DinoLayer) | (1u << PreyLayer);
-
-// Counts the times its object was taken from the pool.
-class SpawnCounter : public zk::Component {
-public:
-    int Spawns = 0;
-
-protected:
-    void OnEnable() override { ++Spawns; }
-};
 
 enum class MoveKind { None, Player, Rival };
 
@@ -214,15 +207,7 @@ protected:
 
     // Sounds asked for since the last call, by clip name, in order.
     std::vector<std::string> TakeSounds()
-    {
-        std::vector<std::string> out;
-        const std::string prefix = std::string(SoundManager::LogPrefix) + "Is Sound Off : ";
-        for (const std::string& line : log.Lines())
-            if (line.rfind(prefix, 0) == 0)
-                out.push_back(line.substr(prefix.size()));
-        log.Clear();
-        return out;
-    }
+    { return TakeSkipped(log, {SoundManager::SoundOffLog}); }
     static int Count(const std::vector<std::string>& sounds, std::string_view clip)
     {
         return static_cast<int>(std::count(sounds.begin(), sounds.end(), clip));
@@ -230,16 +215,7 @@ protected:
 
     // Times the pooled template was spawned so far.
     int Spawns(std::string_view templateName) const
-    {
-        int n = 0;
-        std::vector<SpawnCounter*> all;
-        for (const zk::GameObject* r : scene().Roots())
-            r->GetComponentsInChildren<SpawnCounter>(all, true);
-        for (SpawnCounter* c : all)
-            if (c->gameObject().Name() == templateName)
-                n += c->Spawns;
-        return n;
-    }
+    { return CountSpawns(templateName); }
 };
 
 } // namespace zarvok::test

@@ -93,17 +93,25 @@ int main(int argc, char** argv)
         t.join();
 
     int failed = 0;
-    std::ofstream list(out / "navmeshes.txt");
+    std::string names;
     for (auto& job : jobs) {
         if (!job.Error.empty()) {
             std::fprintf(stderr, "levelbake: %s\n", job.Error.c_str());
             ++failed;
         } else {
-            list << job.Row->Name << ".navmesh\n";
+            names += job.Row->Name + ".navmesh\n";
         }
     }
     if (failed)
         return 1;
+    // Written last: its presence means every navmesh is there.
+    std::ofstream list(out / "navmeshes.txt", std::ios::trunc);
+    list << names;
+    list.close();
+    if (!list) {
+        std::fprintf(stderr, "levelbake: cannot write %s/navmeshes.txt\n", out.c_str());
+        return 1;
+    }
     std::printf("levelbake: baked %zu navmeshes into %s\n", jobs.size(), out.c_str());
     return 0;
 }

@@ -54,7 +54,7 @@ zk::AudioPlayer* SoundManager::FindMusicPlayer(std::string_view name) const
 void SoundManager::PlayMusic(std::string_view musicName, float vol, bool isReload)
 {
     if (!IsMusicOn()) {
-        SkipLog("Is Music Off : ", musicName);
+        SkipLog(MusicOffLog, musicName);
         return;
     }
     // A track that plays is never restarted.
@@ -129,7 +129,7 @@ zk::AudioPlayer* SoundManager::SpawnPlayer(std::string_view soundName, Vec3 pos,
                                            const std::shared_ptr<zk::AudioClip>*& clip)
 {
     if (!IsSoundOn()) {
-        SkipLog("Is Sound Off : ", soundName);
+        SkipLog(SoundOffLog, soundName);
         return nullptr;
     }
     clip = GetAudioClipByName(soundName);

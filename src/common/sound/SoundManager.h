@@ -27,6 +27,10 @@ public:
     // A pooled player goes back this long after its clip has ended.
     static constexpr float ReturnMargin = 0.15f;
     static constexpr std::string_view LogPrefix = "[SoundManager.class] - ";
+    // What the debug log puts before the name of a sound or track skipped
+    // because its switch is off.
+    static constexpr std::string_view SoundOffLog = "Is Sound Off : ";
+    static constexpr std::string_view MusicOffLog = "Is Music Off : ";
 
     float volume = 1.0f;
     float volumeMusic = 1.0f;

@@ -1,13 +1,13 @@
 #include "platform/app/Screenshot.h"
 #include "platform/app/StatsOverlay.h"
 #include "platform/app/TinyFont.h"
+#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 
 class ScreenshotTest : public ::testing::Test {
 protected:
-    fs::path dir = fs::temp_directory_path() / ("zarvok-shot-" + std::to_string(getpid()));
-    void TearDown() override { fs::remove_all(dir); }
+    zktest::ScratchDir scratch;
+    const fs::path& dir = scratch.Path();
 };
 
 TEST_F(ScreenshotTest, PngRoundTripsIntoANewFolder)

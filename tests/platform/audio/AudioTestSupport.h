@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -139,12 +140,10 @@ class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zarvok-audio-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        _dir = pattern;
+        ASSERT_FALSE(_scratch.Path().empty()) << "no scratch folder";
         _savedContent = zk::AudioClips::ContentDir();
         zk::AudioClips::Clear();
-        zk::AudioClips::SetContentDir(_dir / "content");
+        zk::AudioClips::SetContentDir(_scratch / "content");
     }
     void TearDown() override
     {
@@ -154,18 +153,16 @@ protected:
         zk::AudioClips::Clear();
         zk::AudioClips::SetContentDir(_savedContent);
         zk::Time::SetTimeScale(1.0f);
-        std::error_code ec;
-        std::filesystem::remove_all(_dir, ec);
     }
-    std::filesystem::path SoundPath(const std::string& file) const { return _dir / "content" / "sounds" / file; }
+    std::filesystem::path SoundPath(const std::string& file) const { return _scratch / "content" / "sounds" / file; }
     void AddSound(const std::string& file, const Bytes& bytes) { WriteFile(SoundPath(file), bytes); }
-    const std::filesystem::path& Dir() const { return _dir; }
+    const std::filesystem::path& Dir() const { return _scratch.Path(); }
     zk::Scene& scene() { return zk::SceneManager::Active(); }
 
     zk::Engine engine;
 
 private:
-    std::filesystem::path _dir;
+    zktest::ScratchDir _scratch;
     std::filesystem::path _savedContent;
 };
 

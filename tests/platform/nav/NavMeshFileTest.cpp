@@ -2,10 +2,10 @@
 
 #include "platform/nav/NavBakeJson.h"
 #include "platform/nav/NavMesh.h"
+#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 
 namespace zk::test {
@@ -15,11 +15,11 @@ TEST(NavMeshFileTest, BakedFileRoundTripsThroughDisk)
 {
     std::vector<uint8_t> file = BakeSmallLevel();
     ASSERT_FALSE(file.empty());
-    const std::string path = (std::filesystem::temp_directory_path() / "zk_navmesh_roundtrip.navmesh").string();
+    zktest::ScratchDir scratch;
+    const std::string path = (scratch / "roundtrip.navmesh").string();
     std::string error;
     ASSERT_TRUE(NavMeshFile::Save(path, file, error)) << error;
     std::unique_ptr<NavMesh> nav = NavMesh::FromFile(path, error);
-    std::remove(path.c_str());
     ASSERT_TRUE(nav) << error;
     EXPECT_FLOAT_EQ(nav->BakedAgent().Radius, 0.4f);
     NavHit hit;

@@ -19,6 +19,7 @@
 #include "platform/render/Sky.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/support/VirtualDisplay.h"
+#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
@@ -255,11 +256,11 @@ TEST(WindowRender, RunSecondsStopTheWindowAsTheyStopAHeadlessRun)
         headlessHash = HashSceneState(SceneManager::Active());
     }
     // A screenshot long after the end bounds the run should the window not stop.
-    o.ScreenshotFile = TempPath("late.png");
+    zktest::ScratchDir scratch;
+    o.ScreenshotFile = (scratch / "late.png").string();
     o.ScreenshotAfter = 3.0;
     Engine engine({42});
     ASSERT_EQ(RunWindowed(engine, o, [] { BuildWalkers(SceneManager::Active()); }), 0);
-    std::filesystem::remove_all(std::filesystem::path(o.ScreenshotFile).parent_path());
     EXPECT_EQ(headlessTicks, 30u);
     EXPECT_EQ(Time::FrameCount(), headlessTicks) << "the window stopped on its own, at the same tick";
     EXPECT_EQ(HashSceneState(SceneManager::Active()), headlessHash);

@@ -2,6 +2,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/resources/Resources.h"
+#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,8 @@ TEST(ResourcesTest, LastPathSegment)
 
 TEST(ResourcesTest, TextFilesAndSpriteFolders)
 {
-    auto dir = std::filesystem::temp_directory_path() / ("zk_res_" + std::to_string(::getpid()));
+    zktest::ScratchDir scratch;
+    const std::filesystem::path& dir = scratch.Path();
     std::filesystem::create_directories(dir / "flags");
     std::ofstream(dir / "names.txt") << "Ana\nBo\n";
     std::ofstream(dir / "flags" / "vn.png") << "x";
@@ -76,7 +78,6 @@ TEST(ResourcesTest, TextFilesAndSpriteFolders)
     EXPECT_EQ(flags[0].Name, "ad");
     EXPECT_EQ(flags[1].Name, "vn");
     zk::Resources::Clear();
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/services/LocalCloudService.h"
 #include "platform/services/ServiceKeys.h"
 #include "platform/store/Settings.h"
+#include "support/JsonLines.h"
 #include "support/LocalHttpServer.h"
 #include "support/ScratchDir.h"
 
@@ -23,15 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<nlohmann::json> ReadLines(const fs::path& file)
-{
-    std::vector<nlohmann::json> out;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(nlohmann::json::parse(line));
-    return out;
-}
-
 void WriteText(const fs::path& file, const std::string& text)
 {
     std::ofstream(file, std::ios::binary) << text;
@@ -48,7 +40,7 @@ TEST(LocalCloudServiceTest, EventsAreWrittenOnlyOnceCollectionIsEnabled)
     cloud.LogEvent("Play_7");
     cloud.LogEvent("Play", "Level", "7");
 
-    auto lines = ReadLines(dir / zk::LocalCloudService::AnalyticsFile);
+    auto lines = zktest::ReadJsonLines(dir / zk::LocalCloudService::AnalyticsFile);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["event"], "Play_7");
     EXPECT_TRUE(lines[0]["params"].empty());
@@ -268,7 +260,7 @@ TEST(LocalAttributionServiceTest, SendsOnlyAfterStartAndWritesTheValues)
     attribution.Init("some-key", "", nullptr);
     attribution.Start();
     attribution.SendEvent("show_inter", {{"af_currency", "USD"}});
-    auto lines = ReadLines(dir / zk::LocalAttributionService::LogFile);
+    auto lines = zktest::ReadJsonLines(dir / zk::LocalAttributionService::LogFile);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["event"], "show_inter");
     EXPECT_EQ(lines[0]["params"]["af_currency"], "USD");

@@ -1,0 +1,26 @@
+#pragma once
+// A campaign level set up to be played by the built-in player, as the game's
+// --autoplay run does: the run's progress prepared from an empty command line
+// and the pilots that play and close the mission screen.
+
+#include "app/AutoPilot.h"
+#include "app/CommandLine.h"
+#include "app/RunSetup.h"
+#include "app/ScreenPilot.h"
+#include "level/GameSave.h"
+#include "platform/core/SceneManager.h"
+
+namespace zarvok::test {
+
+// The next game scene loaded plays campaign level `level` on its own.
+inline void PrepareAutoplay(int level)
+{
+    PrepareRunProgress(CommandLine{});
+    GameSave::GameMode = GameEnum::GameMode::Campaign;
+    GameSave::SetCurrentLevel(level);
+    zk::GameObject& run = zk::SceneManager::Persistent().CreateObject("Run");
+    run.AddComponent<AutoPilot>();
+    run.AddComponent<ScreenPilot>(); // closes the mission screen as a player would
+}
+
+} // namespace zarvok::test
