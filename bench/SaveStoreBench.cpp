@@ -3,10 +3,10 @@
 // game and one with everything owned and every quest running.
 #include "data/FirstRunDefaults.h"
 #include "data/JsonUtils.h"
-#include "data/SettingKeys.h"
 #include "data/TavConfigJson.h"
 #include "data/TavSave.h"
 #include "platform/store/Settings.h"
+#include "vocab/SettingKeys.h"
 
 #include "TempStore.h"
 

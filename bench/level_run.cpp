@@ -11,13 +11,13 @@
 // Peak memory of a whole run: /usr/bin/time -v build/release/zarvok --headless --level 33 --autoplay
 //   --max-seconds 120 --data-dir /tmp/zarvok-bench
 
-#include "level/Constants.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "scenes/SceneRegistry.h"
 #include "support/AutoplayLevel.h"
 #include "support/CountingAllocator.h"
+#include "vocab/Constants.h"
 
 #include <benchmark/benchmark.h>
 

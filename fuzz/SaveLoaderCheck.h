@@ -8,10 +8,10 @@
 #include "data/JsonUtils.h"
 #include "data/LoginRewardModels.h"
 #include "data/QuestModels.h"
-#include "data/SettingKeys.h"
 #include "data/TavConfigJson.h"
 #include "data/TavSave.h"
 #include "platform/store/Settings.h"
+#include "vocab/SettingKeys.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 // zarvok: the game's entry point.
 
-#include "app/CommandLine.h"
-#include "app/GameRun.h"
+#include "run/CommandLine.h"
+#include "run/GameRun.h"
 
 #include <cstdio>
 #include <string>

@@ -3,10 +3,10 @@
 #include "app/AttributionManager.h"
 #include "app/CloudExecute.h"
 #include "app/GameAnalytic.h"
-#include "level/GameSave.h"
 #include "platform/core/Time.h"
 #include "platform/services/ServiceKeys.h"
 #include "platform/services/Services.h"
+#include "vocab/GameSave.h"
 
 namespace zarvok {
 

@@ -1,9 +1,9 @@
 #include "app/DeployCircleUI.h"
 
 #include "common/sound/SoundUtils.h"
-#include "level/Constants.h"
 #include "platform/core/SceneManager.h"
 #include "platform/tween/Tweens.h"
+#include "vocab/Constants.h"
 
 namespace zarvok {
 

@@ -1,8 +1,8 @@
 #include "app/GameAnalytic.h"
 
-#include "level/GameSave.h"
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
+#include "vocab/GameSave.h"
 
 #include <exception>
 #include <string>

@@ -4,12 +4,12 @@
 
 #include "common/sound/SoundUtils.h"
 #include "data/DinoModels.h"
-#include "level/Constants.h"
-#include "level/GameSave.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "vocab/Constants.h"
+#include "vocab/GameSave.h"
 
 namespace zarvok {
 

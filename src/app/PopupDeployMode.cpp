@@ -3,10 +3,10 @@
 #include "app/DeployCircleUI.h"
 #include "common/sound/SoundUtils.h"
 #include "data/GameModels.h"
-#include "level/Constants.h"
-#include "level/GameSave.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Label.h"
+#include "vocab/Constants.h"
+#include "vocab/GameSave.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "app/SplashScene.h"
 
 #include "data/FirstRunDefaults.h"
-#include "level/Constants.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "vocab/Constants.h"
 
 namespace zarvok {
 

@@ -6,7 +6,7 @@
 
 #include "city/BuildingHealthBar.h"
 #include "city/Destructible.h"
-#include "level/GameEnum.h"
+#include "vocab/GameEnum.h"
 
 namespace zarvok {
 

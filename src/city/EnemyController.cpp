@@ -6,10 +6,10 @@
 #include "city/RandomPoint.h"
 #include "common/PoolConstants.h"
 #include "common/PoolUtils.h"
-#include "level/GameSave.h"
 #include "platform/core/Random.h"
 #include "platform/nav/NavArea.h"
 #include "platform/nav/NavService.h"
+#include "vocab/GameSave.h"
 
 #include <cstdio>
 #include <cstring>

@@ -7,8 +7,8 @@
 
 #include "city/EnemyAnimation.h"
 #include "framework/MonoBase.h"
-#include "level/GameEnum.h"
 #include "platform/nav/NavAgent.h"
+#include "vocab/GameEnum.h"
 
 #include <array>
 #include <cstdint>

@@ -8,8 +8,14 @@ namespace zarvok {
 
 struct PlayerTarget {
     PlayerTarget() = delete;
-    // False when the scene has no game manager or it has no zarvok yet.
-    static bool Position(zk::Vec3& out);
+
+    // Set by the level's game manager (level/GameManager.cpp) at start-up: the
+    // city sits below the level and cannot ask it directly. The finder returns false when the
+    // scene has no game manager or it has no zarvok yet.
+    static inline bool (*Find)(zk::Vec3& out) = nullptr;
+
+    // False when nothing has set the finder or it finds no player.
+    static bool Position(zk::Vec3& out) { return Find && Find(out); }
 };
 
 } // namespace zarvok

@@ -1,7 +1,7 @@
 #pragma once
 // One row of the zarvok roster, built in code and never saved.
 
-#include "level/GameEnum.h"
+#include "vocab/GameEnum.h"
 
 #include <array>
 #include <cstddef>

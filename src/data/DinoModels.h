@@ -5,7 +5,7 @@
 
 #include "data/DinoConfig.h"
 #include "data/TavConfig.h"
-#include "level/GameEnum.h"
+#include "vocab/GameEnum.h"
 
 #include <vector>
 

@@ -2,11 +2,11 @@
 
 #include "data/DinoModels.h"
 #include "data/GameModels.h"
-#include "data/SettingKeys.h"
 #include "data/SettingSave.h"
 #include "data/TavSave.h"
-#include "level/GameSave.h"
 #include "platform/store/Settings.h"
+#include "vocab/GameSave.h"
+#include "vocab/SettingKeys.h"
 
 namespace zarvok {
 

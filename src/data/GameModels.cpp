@@ -2,8 +2,8 @@
 
 #include "data/Counters.h"
 #include "data/TavSave.h"
-#include "level/Constants.h"
 #include "platform/core/Log.h"
+#include "vocab/Constants.h"
 
 #include <algorithm>
 #include <string>

@@ -3,7 +3,7 @@
 // Each change saves the whole record at once.
 
 #include "data/TavConfig.h"
-#include "level/GameEnum.h"
+#include "vocab/GameEnum.h"
 
 #include <cstdint>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "data/QuestModels.h"
 #include "data/TavSave.h"
 #include "platform/core/Log.h"
-#include "zarvok/DinoProfileEvents.h"
+#include "vocab/DinoProfileEvents.h"
 
 namespace zarvok {
 

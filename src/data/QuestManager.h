@@ -4,8 +4,8 @@
 // Created with the game scene, so every level starts from zero.
 
 #include "framework/SingletonGame.h"
-#include "level/GameEnum.h"
-#include "level/QuestBuilding.h"
+#include "vocab/GameEnum.h"
+#include "vocab/QuestBuilding.h"
 
 #include <cstdint>
 #include <vector>

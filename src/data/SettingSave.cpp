@@ -1,7 +1,7 @@
 #include "data/SettingSave.h"
 
-#include "data/SettingKeys.h"
 #include "platform/store/Settings.h"
+#include "vocab/SettingKeys.h"
 
 namespace zarvok {
 

@@ -1,10 +1,10 @@
 #include "data/TavSave.h"
 
 #include "data/JsonUtils.h"
-#include "data/SettingKeys.h"
 #include "data/TavConfigJson.h"
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
+#include "vocab/SettingKeys.h"
 
 #include <string>
 

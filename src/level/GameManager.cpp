@@ -1,16 +1,17 @@
 #include "level/GameManager.h"
 
-#include "arena/DinoRivalMovement.h"
+#include "app/GameAnalytic.h"
 #include "city/EnemyController.h"
 #include "city/EnemyScheduler.h"
 #include "city/LevelSpawnEnemy.h"
-#include "common/TemplateUtils.h"
+#include "city/PlayerTarget.h"
 #include "common/sound/SoundUtils.h"
+#include "common/TemplateUtils.h"
 #include "data/DinoModels.h"
 #include "data/QuestManager.h"
-#include "level/GameSave.h"
 #include "level/LevelHooks.h"
 #include "level/LevelManager.h"
+#include "level/LevelRegistry.h"
 #include "level/LevelTable.h"
 #include "level/MissionCompletedUI.h"
 #include "level/PanelModeUI.h"
@@ -22,6 +23,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "rival/DinoRivalMovement.h"
+#include "vocab/GameSave.h"
 #include "zarvok/CameraController.h"
 #include "zarvok/DinoController.h"
 #include "zarvok/DinoProfile.h"
@@ -54,6 +57,30 @@ const zk::Template* TemplateAt(const std::vector<const zk::Template*>& list, int
 
 } // namespace
 
+namespace {
+// The seams through which the city and the zarvoks reach the level's manager.
+// Never make a game manager: that would try to load a level.
+bool FindPlayer(zk::Vec3& out)
+{
+    if (!GameManager::Exists())
+        return false;
+    DinoController* dino = GameManager::Instance().Dino.Get();
+    if (!dino)
+        return false;
+    out = dino->transform().Position();
+    return true;
+}
+
+void OfferRevive()
+{
+    if (GameManager::Exists())
+        GameManager::Instance().Revive();
+}
+
+// Set before any scene exists, so every game manager is reachable through them.
+[[maybe_unused]] const bool SeamsSet = (PlayerTarget::Find = &FindPlayer, DinoController::OnPlayerDeath = &OfferRevive, true);
+} // namespace
+
 void GameManager::Awake()
 {
     MonoBase::Awake();
@@ -72,10 +99,8 @@ void GameManager::Start()
         return;
     LoadEnemy();
     StartGame();
-    if (LevelHooks::PlayLevelFunnel)
-        LevelHooks::PlayLevelFunnel();
-    if (LevelHooks::PlayLevel)
-        LevelHooks::PlayLevel();
+    GameAnalytic::PlayLevelFunnel();
+    GameAnalytic::PlayLevel();
 }
 
 void GameManager::SetupFailed(std::string error)
@@ -88,18 +113,13 @@ void GameManager::SetupFailed(std::string error)
 
 void GameManager::LoadMap()
 {
-    std::string name;
-    if (GameSave::GameMode == GameEnum::GameMode::Campaign) {
-        name = LevelName(LevelTableKind::Campaign, GameSave::GetCurrentLevel());
-    } else if (IsArena()) {
-        if (!LevelHooks::ArenaRoster) {
+    const std::optional<std::string> current = CurrentLevelName();
+    if (!current) {
+        if (IsArena())
             SetupFailed("no arena roster to name the map");
-            return;
-        }
-        name = LevelName(LevelTableKind::Arena, LevelHooks::ArenaRoster->MapId());
-    } else {
         return;
     }
+    const std::string& name = *current;
     zk::GameObject* root = TemplateUtils::LoadTemplate(name, true, nullptr);
     if (!root) {
         SetupFailed("no level template named \"" + name + "\"");

@@ -2,7 +2,7 @@
 // The objective of a level, on its template.
 
 #include "framework/MonoBase.h"
-#include "level/GameEnum.h"
+#include "vocab/GameEnum.h"
 
 #include <cstdint>
 

@@ -4,15 +4,10 @@ namespace zarvok {
 
 void LevelHooks::Clear()
 {
-    ShowMission = nullptr;
-    ShowWin = nullptr;
-    ShowPause = nullptr;
     ShowWinIO = nullptr;
     ShowLoseIO = nullptr;
     ShowRankList = nullptr;
     PauseBombs = nullptr;
-    PlayLevelFunnel = nullptr;
-    PlayLevel = nullptr;
     ArenaRoster = nullptr;
 }
 

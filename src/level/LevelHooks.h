@@ -1,12 +1,12 @@
 #pragma once
-// Where the level meets screens and services that are built separately: the
-// mission, pause and arena result screens, the arena rank list and roster,
-// the atom bombs and analytics. Each hook does nothing until the code that
-// provides it sets it (tests set their own), so a level runs to its end
-// without them.
+// Where the level reaches the arena, which sits above it: the arena's roster,
+// its rank list and its result screens. A hook exists only where a direct
+// call would run upward; calls to the level's own screens and to the services
+// below are direct. Each hook does nothing until the code that provides it
+// sets it (tests set their own), so a level runs to its end without them.
 
-#include "level/GameEnum.h"
-#include "level/UserInfo.h"
+#include "vocab/GameEnum.h"
+#include "vocab/UserInfo.h"
 
 #include <functional>
 #include <vector>
@@ -28,25 +28,19 @@ public:
 struct LevelHooks {
     LevelHooks() = delete;
 
-    // The mission screen introducing a campaign objective (type, target).
-    static inline std::function<void(GameEnum::GameType, int)> ShowMission;
-    // The win screen, opened when the mission-completed banner ends.
-    static inline std::function<void()> ShowWin;
-    static inline std::function<void()> ShowPause;
+    // The arena's result screens and its rank list, shown when a match ends or
+    // starts. Set by the arena's screens when they are built.
     static inline std::function<void()> ShowWinIO;
     static inline std::function<void()> ShowLoseIO;
-    // The arena rank list, shown when an arena match starts.
     static inline std::function<void()> ShowRankList;
 
-    // Pauses (true) or resumes (false) the atom bombs. Set by the bomb
-    // spawner while it exists; the revive offer holds the bombs back with it.
+    // Pauses (true) or resumes (false) the atom bombs. Set by nothing yet:
+    // once the bomb spawner exists (in the city, below the level), the revive
+    // offer calls it directly and this hook goes.
     static inline std::function<void(bool)> PauseBombs;
 
-    // Level-start analytics, funnel first.
-    static inline std::function<void()> PlayLevelFunnel;
-    static inline std::function<void()> PlayLevel;
-
-    // Set while the arena roster exists; the arena cannot be set up without it.
+    // Set by the arena roster while it exists; the arena cannot be set up
+    // without it.
     static inline IArenaRoster* ArenaRoster = nullptr;
 
     // Back to no hooks (tests).

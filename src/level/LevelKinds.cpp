@@ -1,11 +1,11 @@
 #include "level/LevelKinds.h"
 
-#include "level/GameEnumNames.h"
-#include "level/JsonFields.h"
+#include "platform/json/JsonFields.h"
+#include "vocab/GameEnumNames.h"
 
 namespace zarvok {
 
-using leveldata::JsonFields;
+using zk::json::JsonFields;
 
 const CitizenKind* LevelKinds::FindCitizen(std::string_view name) const
 {
@@ -28,7 +28,7 @@ const PlaneKind* LevelKinds::FindPlane(std::string_view name) const
 std::optional<LevelKinds> ParseLevelKinds(std::string_view text, std::vector<std::string>& errors)
 {
     const size_t before = errors.size();
-    auto json = leveldata::ParseJsonWithComments(text, "kinds", errors);
+    auto json = zk::json::ParseJsonWithComments(text, "kinds", errors);
     if (!json)
         return std::nullopt;
     if (!json->is_object()) {
@@ -95,7 +95,7 @@ std::optional<LevelKinds> ParseLevelKinds(std::string_view text, std::vector<std
 
 std::optional<LevelKinds> LoadLevelKindsFile(const std::string& path, std::vector<std::string>& errors)
 {
-    auto text = leveldata::ReadTextFile(path, errors);
+    auto text = zk::json::ReadTextFile(path, errors);
     if (!text)
         return std::nullopt;
     return ParseLevelKinds(*text, errors);

@@ -3,7 +3,7 @@
 // with their template values, and how many rival templates exist. Read from
 // content/levels/kinds.json; the level tables refer to kinds by name.
 
-#include "level/GameEnum.h"
+#include "vocab/GameEnum.h"
 
 #include <map>
 #include <optional>

@@ -3,10 +3,10 @@
 // participant's settings. One per level template, reached through Instance().
 
 #include "framework/SingletonGame.h"
-#include "level/GameEnum.h"
-#include "level/LevelDinoConfig.h"
 #include "level/LevelGameType.h"
 #include "platform/core/Event.h"
+#include "vocab/GameEnum.h"
+#include "vocab/LevelDinoConfig.h"
 
 #include <string>
 #include <vector>

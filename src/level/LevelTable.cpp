@@ -1,8 +1,8 @@
 #include "level/LevelTable.h"
 
 #include "city/CityLayout.h"
-#include "level/GameEnumNames.h"
-#include "level/JsonFields.h"
+#include "platform/json/JsonFields.h"
+#include "vocab/GameEnumNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +11,9 @@
 namespace zarvok {
 
 using namespace leveldata;
+using zk::json::JsonFields;
+using zk::json::ParseJsonWithComments;
+using zk::json::ReadTextFile;
 
 namespace {
 

@@ -8,10 +8,10 @@
 // names the level and the field ("Level_12: Citizens.MaxEnemy: ..."), and a
 // row with any problem is left out of Rows, so it cannot be set up.
 
-#include "level/Constants.h"
-#include "level/GameEnum.h"
-#include "level/LevelDinoConfig.h"
 #include "level/LevelKinds.h"
+#include "vocab/Constants.h"
+#include "vocab/GameEnum.h"
+#include "vocab/LevelDinoConfig.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "level/LevelUtils.h"
 
-#include "level/GameSave.h"
+#include "vocab/GameSave.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "level/MissionCompletedUI.h"
 
 #include "level/GameManager.h"
-#include "level/LevelHooks.h"
 #include "level/LevelManager.h"
 #include "level/MissionText.h"
+#include "level/PopupWin.h"
 #include "platform/core/Log.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/tween/Tweens.h"
@@ -45,8 +45,8 @@ zk::Routine MissionCompletedUI::ShowRoutine()
     co_await zk::Wait(ShowTime);
     if (zk::GameObject* panel = Panel.Get())
         panel->SetActive(false);
-    if (LevelHooks::ShowWin)
-        LevelHooks::ShowWin();
+    if (PopupWin::Exists())
+        PopupWin::Instance().Show();
 }
 
 } // namespace zarvok

@@ -2,7 +2,7 @@
 // The sentence that states a campaign objective, shared by the mission
 // screen and the mission-completed banner.
 
-#include "level/GameEnum.h"
+#include "vocab/GameEnum.h"
 
 #include <string>
 

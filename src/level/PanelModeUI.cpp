@@ -2,12 +2,12 @@
 
 #include "common/effects/TooltipMessageUI.h"
 #include "level/GameManager.h"
-#include "level/GameSave.h"
-#include "level/LevelHooks.h"
 #include "level/ModeBase.h"
 #include "level/ModeBonus.h"
+#include "level/PopupMission.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "vocab/GameSave.h"
 #include "zarvok/DinoController.h"
 #include "zarvok/DinoProfile.h"
 
@@ -88,8 +88,8 @@ void PanelModeUI::ShowTooltip(GameEnum::GameType type, int32_t maxValue)
         TooltipMessageUI::Instance().Show(BonusMessage(GameSave::GetCurrentLevel()), BonusMessageTime);
         return;
     }
-    if (LevelHooks::ShowMission)
-        LevelHooks::ShowMission(type, maxValue);
+    if (PopupMission::Exists())
+        PopupMission::Instance().Show(type, maxValue);
 }
 
 void PanelModeUI::UpdateValue(int32_t val)

@@ -4,9 +4,9 @@
 // player's events and wins the level at the target.
 
 #include "framework/SingletonGame.h"
-#include "level/GameEnum.h"
 #include "level/ModeBase.h"
 #include "level/ModeBonus.h"
+#include "vocab/GameEnum.h"
 
 #include <cstdint>
 #include <string>

@@ -6,12 +6,12 @@
 #include "common/sound/SoundUtils.h"
 #include "data/GameModels.h"
 #include "data/QuestManager.h"
-#include "level/Constants.h"
-#include "level/GameSave.h"
 #include "level/PopupHelpers.h"
 #include "level/UiManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "vocab/Constants.h"
+#include "vocab/GameSave.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
 #include "level/PopupMission.h"
 
 #include "data/DinoModels.h"
-#include "level/GameSave.h"
 #include "level/MissionText.h"
 #include "level/PopupHelpers.h"
 #include "level/UiManager.h"
 #include "platform/core/Time.h"
+#include "vocab/GameSave.h"
 
 #include <string>
 

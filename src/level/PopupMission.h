@@ -4,8 +4,8 @@
 
 #include "framework/PopupBase.h"
 #include "framework/SingletonGame.h"
-#include "level/GameEnum.h"
 #include "platform/core/Event.h"
+#include "vocab/GameEnum.h"
 
 #include <cstdint>
 #include <vector>

@@ -3,11 +3,11 @@
 #include "city/EnemyScheduler.h"
 #include "common/sound/SoundManager.h"
 #include "data/SettingSave.h"
-#include "level/Constants.h"
 #include "level/PopupHelpers.h"
 #include "level/UiManager.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "vocab/Constants.h"
 
 namespace zarvok {
 

@@ -8,13 +8,13 @@
 #include "data/DinoModels.h"
 #include "data/GameModels.h"
 #include "data/QuestManager.h"
-#include "level/Constants.h"
-#include "level/GameSave.h"
 #include "level/LevelUtils.h"
 #include "level/PopupHelpers.h"
 #include "level/UiManager.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Image.h"
+#include "vocab/Constants.h"
+#include "vocab/GameSave.h"
 
 #include <algorithm>
 #include <limits>

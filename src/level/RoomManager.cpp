@@ -1,13 +1,28 @@
 #include "level/RoomManager.h"
 
 #include "data/GameModels.h"
-#include "level/GameSave.h"
 #include "level/LevelHooks.h"
 #include "platform/core/Log.h"
 #include "platform/render/Color.h"
+#include "rival/DinoRivalWayPoint.h"
+#include "vocab/GameSave.h"
 #include "zarvok/DinoProfile.h"
 
 namespace zarvok {
+
+namespace {
+// Never makes a room manager: a scene without one has no colours yet.
+bool ColorOf(int32_t userId, zk::Vec4& out)
+{
+    if (!RoomManager::Exists())
+        return false;
+    out = RoomManager::Instance().GetColor(userId);
+    return true;
+}
+
+// Set before any scene exists, so every rival's marker finds its colour.
+[[maybe_unused]] const bool ColorsSet = (DinoRivalWayPoint::ColorOf = &ColorOf, true);
+} // namespace
 
 void RoomManager::LoadRoom()
 {

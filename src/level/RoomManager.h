@@ -3,8 +3,8 @@
 // colours and the profiles of every zarvok in play.
 
 #include "framework/SingletonGame.h"
-#include "level/RoomInfo.h"
 #include "platform/core/Math.h"
+#include "vocab/RoomInfo.h"
 
 #include <cstdint>
 #include <string_view>

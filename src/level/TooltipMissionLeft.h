@@ -3,7 +3,7 @@
 // 1.5 s, hides. Never on a bonus level, and never while another slides in.
 
 #include "framework/SingletonGame.h"
-#include "level/GameEnum.h"
+#include "vocab/GameEnum.h"
 
 #include <string>
 #include <string_view>

@@ -1,9 +1,8 @@
 #include "level/UiManager.h"
 
-#include "level/GameSave.h"
-#include "level/LevelHooks.h"
 #include "level/PopupPause.h"
 #include "platform/input/Input.h"
+#include "vocab/GameSave.h"
 
 namespace zarvok {
 
@@ -35,8 +34,8 @@ void UiManager::Visible(bool status)
 
 void UiManager::OnClickPause()
 {
-    if (LevelHooks::ShowPause)
-        LevelHooks::ShowPause();
+    if (PopupPause::Exists())
+        PopupPause::Instance().Show();
 }
 
 } // namespace zarvok

@@ -3,8 +3,8 @@
 #include "app/PopupDeployMode.h"
 #include "common/sound/SoundUtils.h"
 #include "data/DinoModels.h"
-#include "level/GameSave.h"
 #include "platform/core/Log.h"
+#include "vocab/GameSave.h"
 
 namespace zarvok {
 

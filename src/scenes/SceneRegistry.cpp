@@ -1,14 +1,14 @@
 #include "scenes/SceneRegistry.h"
 
 #include "common/ContentFolders.h"
-#include "level/Constants.h"
 #include "level/LevelKinds.h"
 #include "platform/core/Log.h"
-#include "scenes/GalleryScene.h"
 #include "scenes/flow/LoadingSceneBuilder.h"
 #include "scenes/flow/MenuSceneBuilder.h"
 #include "scenes/flow/SplashSceneBuilder.h"
+#include "scenes/GalleryScene.h"
 #include "scenes/game/GameScene.h"
+#include "vocab/Constants.h"
 
 #include <optional>
 

@@ -1,10 +1,26 @@
 #include "zarvok/CameraController.h"
 
+#include "common/effects/CameraFacing.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
 #include "zarvok/DinoProfile.h"
 
 namespace zarvok {
+
+namespace {
+// Never makes a camera controller: a scene without one has nothing to face.
+zk::Ref<zk::GameObject> FindRig()
+{
+    if (!CameraController::Exists())
+        return {};
+    if (TopDownCamera* rig = CameraController::Instance().TopDownCamera.Get())
+        return &rig->gameObject();
+    return {};
+}
+
+// Set before any scene exists, so floating texts and health bars find the rig.
+[[maybe_unused]] const bool FacingSet = (CameraFacing::FindRig = &FindRig, true);
+} // namespace
 
 void CameraController::SetTarget(zk::Transform& target)
 {

@@ -2,8 +2,8 @@
 
 #include "city/EnemyController.h"
 #include "common/sound/SoundUtils.h"
-#include "level/Tags.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "vocab/Tags.h"
 #include "zarvok/DinoController.h"
 #include "zarvok/DinoPickups.h"
 #include "zarvok/DinoProfile.h"

@@ -3,14 +3,13 @@
 #include "city/Breaker.h"
 #include "city/Building.h"
 #include "city/Vehicle.h"
+#include "common/effects/HudText.h"
 #include "common/PoolConstants.h"
 #include "common/PoolUtils.h"
-#include "common/effects/HudText.h"
 #include "common/sound/SoundUtils.h"
-#include "level/GameManager.h"
-#include "level/Tags.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterBody.h"
+#include "vocab/Tags.h"
 #include "zarvok/DinoBloodUI.h"
 #include "zarvok/DinoInfoHead.h"
 #include "zarvok/DinoMovement.h"
@@ -282,8 +281,8 @@ void DinoController::Death(const std::function<void()>& callback)
     const bool mine = profile->IsMine;
     profile->OnDeathCallback.Invoke(mine);
     StartRoutine("DeathRoutine", DeathRoutine());
-    if (mine && GameManager::Exists())
-        GameManager::Instance().Revive();
+    if (mine && OnPlayerDeath)
+        OnPlayerDeath();
     PoolUtils::Spawn(PoolConstants::GetEnemyBiteBig(), trans->Position(), zk::IdentityQuat());
     if (callback)
         callback();

@@ -7,11 +7,11 @@
 // a bomb's blast catches it, and never while it is immortal.
 
 #include "framework/MonoBase.h"
-#include "level/GameEnum.h"
-#include "level/LevelDinoConfig.h"
-#include "level/UserInfo.h"
 #include "platform/core/Event.h"
 #include "platform/render/ParticleSystem.h"
+#include "vocab/GameEnum.h"
+#include "vocab/LevelDinoConfig.h"
+#include "vocab/UserInfo.h"
 #include "zarvok/DinoAnimator.h"
 
 #include <cstdint>
@@ -47,6 +47,11 @@ public:
     // The support-item bars of the player's screen (type, seconds), shown by
     // the item panel that listens here.
     zk::Event<GameEnum::ItemSupportType, float> OnShowItemBarCallback;
+
+    // Called when the player's zarvok dies, so the level can offer the
+    // revive. Set by the level's game manager (level/GameManager.cpp) at
+    // start-up: the zarvok sits below the level and cannot call it directly.
+    static inline void (*OnPlayerDeath)() = nullptr;
 
     ::zarvok::DinoMovement* DinoMovement() const;
 

@@ -4,9 +4,9 @@
 // camera rig looks.
 
 #include "common/effects/CameraFacing.h"
-#include "level/UserInfo.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "vocab/UserInfo.h"
 
 #include <cstdint>
 #include <string>

@@ -4,7 +4,7 @@
 // so that the zarvok's body and bite deal with them now.
 
 #include "framework/MonoBase.h"
-#include "level/GameEnum.h"
+#include "vocab/GameEnum.h"
 
 #include <cstdint>
 

@@ -7,9 +7,9 @@
 #include "data/DinoConfig.h"
 #include "data/TavConfig.h"
 #include "framework/MonoBase.h"
-#include "level/LevelDinoConfig.h"
-#include "level/UserInfo.h"
-#include "zarvok/DinoProfileEvents.h"
+#include "vocab/DinoProfileEvents.h"
+#include "vocab/LevelDinoConfig.h"
+#include "vocab/UserInfo.h"
 
 #include <cstdint>
 #include <memory>

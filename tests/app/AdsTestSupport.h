@@ -5,7 +5,6 @@
 #include "app/AdsManager.h"
 #include "app/AttributionManager.h"
 #include "app/CloudExecute.h"
-#include "level/GameSave.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/LocalAdService.h"
@@ -15,6 +14,7 @@
 #include "platform/store/Settings.h"
 #include "support/JsonLines.h"
 #include "support/ScratchDir.h"
+#include "vocab/GameSave.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -7,8 +7,6 @@
 #include "data/DinoModels.h"
 #include "data/FirstRunDefaults.h"
 #include "data/GameModels.h"
-#include "level/Constants.h"
-#include "level/GameSave.h"
 #include "menu/MenuScene.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
@@ -17,6 +15,8 @@
 #include "platform/ui/UiTestDriver.h"
 #include "scenes/flow/LoadingSceneBuilder.h"
 #include "scenes/flow/MenuSceneBuilder.h"
+#include "vocab/Constants.h"
+#include "vocab/GameSave.h"
 
 #include <gtest/gtest.h>
 

@@ -3,18 +3,14 @@
 // "Pools" with a person template and the splash and explosion effects, a
 // flat walkable ground, spawn points and the player's zarvok.
 
-#include "support/FlatNavMesh.h"
-#include "support/SpawnCounter.h"
 #include "city/EnemyAnimation.h"
 #include "city/EnemyController.h"
 #include "city/EnemyScheduler.h"
 #include "city/LevelSpawnEnemy.h"
-#include "common/PoolConstants.h"
 #include "common/effects/Explosion.h"
+#include "common/PoolConstants.h"
 #include "data/SettingSave.h"
 #include "level/GameManager.h"
-#include "level/GameSave.h"
-#include "level/Tags.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -24,6 +20,10 @@
 #include "platform/pool/ObjectPool.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/Settings.h"
+#include "support/FlatNavMesh.h"
+#include "support/SpawnCounter.h"
+#include "vocab/GameSave.h"
+#include "vocab/Tags.h"
 #include "zarvok/DinoController.h"
 
 #include <gtest/gtest.h>

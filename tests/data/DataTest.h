@@ -3,13 +3,13 @@
 // record, the system clock and the C culture.
 
 #include "data/JsonUtils.h"
-#include "data/SettingKeys.h"
 #include "data/TavConfigJson.h"
 #include "data/TavSave.h"
-#include "level/GameSave.h"
 #include "platform/datetime/Clock.h"
 #include "platform/datetime/LongDate.h"
 #include "platform/store/Settings.h"
+#include "vocab/GameSave.h"
+#include "vocab/SettingKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "DataTest.h"
 #include "data/FirstRunDefaults.h"
 #include "data/LoginRewardModels.h"
 #include "data/TimerUtils.h"
-#include "level/Constants.h"
+#include "DataTest.h"
 #include "platform/core/Log.h"
+#include "vocab/Constants.h"
 
 namespace {
 

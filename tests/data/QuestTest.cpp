@@ -1,11 +1,11 @@
-#include "DataTest.h"
 #include "data/FirstRunDefaults.h"
 #include "data/QuestManager.h"
 #include "data/QuestModels.h"
+#include "DataTest.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
-#include "zarvok/DinoProfileEvents.h"
+#include "vocab/DinoProfileEvents.h"
 
 #include <climits>
 #include <map>

@@ -1,6 +1,7 @@
 #include "level/LevelFixture.h"
 
 #include "data/GameModels.h"
+#include "level/MissionText.h"
 #include "platform/core/Time.h"
 
 #include <set>
@@ -15,6 +16,8 @@ class GameManagerTest : public LevelFixture {};
 TEST_F(GameManagerTest, StartUpPlacesEveryoneAndStartsPlay)
 {
     GameModels::GetGameData().UserName = "Ada";
+    zk::Services::Cloud().EnableAnalyticsCollection();
+    sceneSetup.MissionScreen = true;
     LoadGame();
     GameManager& m = gm();
     ASSERT_FALSE(m.IsSetupFailed()) << (m.SetupErrors().empty() ? "" : m.SetupErrors().front());
@@ -54,9 +57,8 @@ TEST_F(GameManagerTest, StartUpPlacesEveryoneAndStartsPlay)
     ModeBase* view = View(GameType::KillCitizen);
     EXPECT_TRUE(view->gameObject().ActiveSelf());
     EXPECT_EQ(modeTexts[0]->Text(), "0/20");
-    ASSERT_EQ(missions.size(), 1u);
-    EXPECT_EQ(missions[0], std::make_pair(GameType::KillCitizen, 20));
-    EXPECT_EQ(analytics, (std::vector<std::string>{"funnel", "level"}));
+    EXPECT_EQ(missions, std::vector<std::string>{MissionText(GameType::KillCitizen, 20)});
+    EXPECT_EQ(Analytics(), (std::vector<std::string>{"Play_1", "Play"}));
     const std::vector<std::string> sounds = TakeSounds();
     ASSERT_GE(sounds.size(), 2u);
     EXPECT_EQ(sounds[0], "mfx_crowd_chaos");
@@ -75,7 +77,7 @@ TEST_F(GameManagerTest, ParticipantsFollowTheRoomSize)
         size_t Users;
     };
     for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{2, 2}, Case{3, 3}}) {
-        sceneSpec.MaxPlayer = c.MaxPlayer;
+        sceneSetup.MaxPlayer = c.MaxPlayer;
         LoadGame();
         RoomManager& room = RoomManager::Instance();
         EXPECT_EQ(room.RoomInfo.UserList.size(), c.Users) << "MaxPlayer " << c.MaxPlayer;
@@ -89,7 +91,7 @@ TEST_F(GameManagerTest, ParticipantsFollowTheRoomSize)
 
 TEST_F(GameManagerTest, ARandomSkinIsDrawnAtEachLoadAndAFixedOneKept)
 {
-    sceneSpec.MaxPlayer = 4;
+    sceneSetup.MaxPlayer = 4;
     level.RivalPoints.push_back({-20.0f, 0.0f, -20.0f});
     level.DinoConfigList = {{0, -1, 10}, {1, 1, 10}, {2, -1, 10}, {3, -1, 10}};
     std::set<std::string> randomSkins;
@@ -108,26 +110,27 @@ TEST_F(GameManagerTest, BrokenLevelDataIsReportedAndNothingStarts)
 {
     struct Case {
         const char* Name;
-        void (*Break)(LevelSpec&, SceneSpec&);
+        void (*Break)(LevelSetup&, SceneSetup&);
         const char* Says;
     };
     const Case cases[] = {
-        {"no template", [](LevelSpec&, SceneSpec&) { GameSave::SetCurrentLevel(9); }, "Level_9"},
-        {"missing rival entry", [](LevelSpec& l, SceneSpec&) { l.DinoConfigList.erase(l.DinoConfigList.begin() + 2); },
+        {"no template", [](LevelSetup&, SceneSetup&) { GameSave::SetCurrentLevel(9); }, "Level_9"},
+        {"missing rival entry", [](LevelSetup& l, SceneSetup&) { l.DinoConfigList.erase(l.DinoConfigList.begin() + 2); },
          "participant 2"},
-        {"missing player entry", [](LevelSpec& l, SceneSpec&) { l.DinoConfigList.erase(l.DinoConfigList.begin()); },
+        {"missing player entry", [](LevelSetup& l, SceneSetup&) { l.DinoConfigList.erase(l.DinoConfigList.begin()); },
          "participant 0"},
-        {"too few spawn points", [](LevelSpec& l, SceneSpec&) { l.RivalPoints.resize(1); }, "rival spawn points"},
-        {"no player template", [](LevelSpec&, SceneSpec& s) { s.PlayerTemplate = false; }, "roster id 0"},
-        {"skin outside the rival templates", [](LevelSpec&, SceneSpec& s) { s.RivalTemplates = 1; },
+        {"too few spawn points", [](LevelSetup& l, SceneSetup&) { l.RivalPoints.resize(1); }, "rival spawn points"},
+        {"no player template", [](LevelSetup&, SceneSetup& s) { s.PlayerTemplate = false; }, "roster id 0"},
+        {"skin outside the rival templates", [](LevelSetup&, SceneSetup& s) { s.RivalTemplates = 1; },
          "rival template 1"},
     };
+    sceneSetup.MissionScreen = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        LevelSpec savedLevel = level;
-        SceneSpec savedScene = sceneSpec;
+        LevelSetup savedLevel = level;
+        SceneSetup savedScene = sceneSetup;
         GameSave::SetCurrentLevel(1);
-        c.Break(level, sceneSpec);
+        c.Break(level, sceneSetup);
         log.Clear();
         LoadGame();
         engine.Ticks(3);
@@ -140,7 +143,7 @@ TEST_F(GameManagerTest, BrokenLevelDataIsReportedAndNothingStarts)
         EXPECT_TRUE(m.RivalSpawnList.empty());
         missions.clear();
         level = savedLevel;
-        sceneSpec = savedScene;
+        sceneSetup = savedScene;
     }
 }
 
@@ -256,12 +259,11 @@ TEST_F(GameManagerTest, WithNoReviveLeftADeathLosesStraightAway)
 
 TEST_F(GameManagerTest, ThePauseButtonShowsInTheCampaignOnly)
 {
+    sceneSetup.WinAndPauseScreens = true;
     LoadGame();
     EXPECT_TRUE(buttonPause->ActiveSelf());
-    int pauses = 0;
-    LevelHooks::ShowPause = [&] { ++pauses; };
     UiManager::Instance().OnClickPause();
-    EXPECT_EQ(pauses, 1);
+    EXPECT_EQ(pauseScreens, 1);
     UiManager::Instance().Visible(false);
     EXPECT_FALSE(hud->ActiveSelf());
     UiManager::Instance().Visible(true);
@@ -293,6 +295,7 @@ protected:
 
 TEST_F(ArenaTest, TheRosterFillsTheRoomAndTheRivalsDrawTheirGrowth)
 {
+    sceneSetup.MissionScreen = true;
     LoadGame();
     ASSERT_FALSE(gm().IsSetupFailed()) << gm().SetupErrors().front();
     EXPECT_EQ(gm().CurrentLevel->gameObject().Name(), "Level_io_1");

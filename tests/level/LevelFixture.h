@@ -5,14 +5,11 @@
 // game manager whose level template ("Level_<n>") and zarvok templates are
 // registered by the test. Citizens and rivals walk a flat navmesh.
 
-#include "support/FlatNavMesh.h"
-#include "support/ScratchDir.h"
-#include "arena/DinoRivalMovement.h"
 #include "city/EnemyController.h"
 #include "city/EnemyScheduler.h"
 #include "city/LevelSpawnEnemy.h"
-#include "common/PoolConstants.h"
 #include "common/effects/TooltipMessageUI.h"
+#include "common/PoolConstants.h"
 #include "common/sound/SkippedSounds.h"
 #include "common/sound/SoundManager.h"
 #include "data/DinoModels.h"
@@ -21,7 +18,6 @@
 #include "framework/ButtonUI.h"
 #include "framework/PopupConfirm.h"
 #include "level/GameManager.h"
-#include "level/GameSave.h"
 #include "level/LevelHooks.h"
 #include "level/LevelManager.h"
 #include "level/MissionCompletedUI.h"
@@ -29,16 +25,18 @@
 #include "level/ModeBonus.h"
 #include "level/PanelModeUI.h"
 #include "level/PopupLose.h"
+#include "level/PopupMission.h"
+#include "level/PopupPause.h"
 #include "level/PopupRevive.h"
+#include "level/PopupWin.h"
 #include "level/RoomManager.h"
-#include "level/Tags.h"
 #include "level/TooltipMissionLeft.h"
 #include "level/UiManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
-#include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/nav/NavBake.h"
 #include "platform/nav/NavService.h"
@@ -48,9 +46,16 @@
 #include "platform/pool/ObjectPool.h"
 #include "platform/render/Light.h"
 #include "platform/resources/Resources.h"
+#include "platform/services/LocalCloudService.h"
 #include "platform/services/Services.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Label.h"
+#include "rival/DinoRivalMovement.h"
+#include "support/FlatNavMesh.h"
+#include "support/JsonLines.h"
+#include "support/ScratchDir.h"
+#include "vocab/GameSave.h"
+#include "vocab/Tags.h"
 #include "zarvok/DinoAnimator.h"
 #include "zarvok/DinoController.h"
 #include "zarvok/DinoPlayerMovement.h"
@@ -65,7 +70,7 @@ namespace zarvok::test {
 
 
 // What the level template holds.
-struct LevelSpec {
+struct LevelSetup {
     GameEnum::GameType Type = GameEnum::GameType::KillCitizen;
     int32_t MaxValue = 20;
     GameEnum::SkyType Sky = GameEnum::SkyType::Day;
@@ -78,11 +83,16 @@ struct LevelSpec {
 };
 
 // What the game scene holds.
-struct SceneSpec {
+struct SceneSetup {
     int32_t MaxPlayer = 3;
     int32_t BonusTime = 60;
     int RivalTemplates = 2;
     bool PlayerTemplate = true;
+    // A bare mission screen, watched through its show event. Off by default:
+    // it slows time while it shows.
+    bool MissionScreen = false;
+    // Bare win and pause screens, watched the same way.
+    bool WinAndPauseScreens = false;
 };
 
 class LevelFixture : public ::testing::Test {
@@ -91,8 +101,8 @@ protected:
     // Where the outside services' event logs go (the result screens send analytics).
     zktest::ScratchDir dataDir;
     zk::LogCapture log;
-    LevelSpec level;
-    SceneSpec sceneSpec;
+    LevelSetup level;
+    SceneSetup sceneSetup;
     const zk::Template* person = nullptr;
     const zk::Template* playerTemplate = nullptr;
     std::vector<const zk::Template*> rivalTemplates;
@@ -107,13 +117,13 @@ protected:
     std::vector<zk::Label*> modeTexts;
     zk::Label* bonusText = nullptr;
 
-    // What the hooks saw.
-    std::vector<std::pair<GameEnum::GameType, int>> missions;
+    // What the screens and hooks saw; the mission texts as the screen shows them.
+    std::vector<std::string> missions;
     int winScreens = 0;
+    int pauseScreens = 0;
     int winIOScreens = 0;
     int loseIOScreens = 0;
     int rankLists = 0;
-    std::vector<std::string> analytics;
 
     void SetUp() override
     {
@@ -129,13 +139,9 @@ protected:
         DinoModels::GetData().DinoEquipId = 0;
         GameSave::SetCurrentLevel(1);
 
-        LevelHooks::ShowMission = [this](GameEnum::GameType t, int v) { missions.emplace_back(t, v); };
-        LevelHooks::ShowWin = [this] { ++winScreens; };
         LevelHooks::ShowWinIO = [this] { ++winIOScreens; };
         LevelHooks::ShowLoseIO = [this] { ++loseIOScreens; };
         LevelHooks::ShowRankList = [this] { ++rankLists; };
-        LevelHooks::PlayLevelFunnel = [this] { analytics.push_back("funnel"); };
-        LevelHooks::PlayLevel = [this] { analytics.push_back("level"); };
 
         person = &zk::Resources::RegisterTemplate("Person", [](zk::GameObject& r) {
             r.SetTag(Tags::Enemy);
@@ -270,7 +276,7 @@ protected:
         }
         auto& bonusView = s.CreateObject("ModeBonus", &panel.transform());
         auto& bonus = bonusView.AddComponent<ModeBonus>();
-        bonus.Time = sceneSpec.BonusTime;
+        bonus.Time = sceneSetup.BonusTime;
         bonusText = &s.CreateObject("TxtTimer", &bonusView.transform()).AddComponent<zk::Label>();
         bonus.TxtTimer = bonusText;
         bonusView.SetActive(false);
@@ -294,15 +300,40 @@ protected:
         banner.Panel = bannerPanel;
         banner.TxtMission = bannerText;
 
+        BuildScreens(s);
+
         auto& room = s.CreateObject("RoomManager").AddComponent<RoomManager>();
-        room.MaxPlayer = sceneSpec.MaxPlayer;
+        room.MaxPlayer = sceneSetup.MaxPlayer;
         room.ColorList = {zk::Vec4(0, 1, 0, 1), zk::Vec4(1, 0, 0, 1), zk::Vec4(0, 0, 1, 1)};
 
         auto& manager = s.CreateObject("GameManager").AddComponent<GameManager>();
-        if (sceneSpec.PlayerTemplate)
+        if (sceneSetup.PlayerTemplate)
             manager.DinoList = {playerTemplate};
         manager.RivalList.assign(rivalTemplates.begin(),
-                                 rivalTemplates.begin() + std::min<size_t>(rivalTemplates.size(), sceneSpec.RivalTemplates));
+                                 rivalTemplates.begin() + std::min<size_t>(rivalTemplates.size(), sceneSetup.RivalTemplates));
+    }
+
+    void BuildScreens(zk::Scene& s)
+    {
+        if (sceneSetup.MissionScreen) {
+            auto& mission = s.CreateObject("PopupMission").AddComponent<PopupMission>();
+            auto& missionText = s.CreateObject("TxtMission", &mission.transform()).AddComponent<zk::Label>();
+            mission.TxtMission = &missionText;
+            zk::Ref<zk::Label> text = &missionText;
+            mission.OnShowCallback.AddListener(mission, [this, text] { missions.push_back(text.Get()->Text()); });
+        }
+        if (!sceneSetup.WinAndPauseScreens)
+            return;
+        auto& win = s.CreateObject("PopupWin").AddComponent<PopupWin>();
+        win.OnShowCallback.AddListener(win, [this] { ++winScreens; });
+        auto& pause = s.CreateObject("PopupPause").AddComponent<PopupPause>();
+        pause.OnShowCallback.AddListener(pause, [this] { ++pauseScreens; });
+    }
+
+    // The analytics events sent so far, in order.
+    std::vector<std::string> Analytics() const
+    {
+        return zktest::ReadJsonEvents(dataDir.Path() / zk::LocalCloudService::AnalyticsFile);
     }
 
     // Loads the game scene; the first tick runs every Start.

@@ -1,6 +1,6 @@
 #include "city/CityLayout.h"
-#include "level/GameEnumNames.h"
 #include "level/LevelTable.h"
+#include "vocab/GameEnumNames.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

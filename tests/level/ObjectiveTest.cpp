@@ -145,6 +145,7 @@ TEST_F(ObjectiveTest, TheCountKeepsWinningAfterTheTarget)
 
 TEST_F(ObjectiveTest, TheBonusTimerCountsDownInGameTimeAndWins)
 {
+    sceneSetup.MissionScreen = true;
     Load(GameType::Bonus, 0);
     EXPECT_TRUE(missions.empty()) << "a bonus level shows no mission screen";
     EXPECT_EQ(bonusText->Text(), "01:00");
@@ -229,6 +230,7 @@ TEST_F(ObjectiveTest, TheHintSlidesInStaysAndHides)
 
 TEST_F(ObjectiveTest, TheBannerGrowsInPlaysItsEffectsAndGivesWayToTheWinScreen)
 {
+    sceneSetup.WinAndPauseScreens = true;
     Load(GameType::DestroyBuilding, 12);
     auto& fx = scene().CreateObject("Fx", &bannerPanel->transform());
     fx.SetActive(false);

@@ -13,8 +13,6 @@
 #include "app/AttributionManager.h"
 #include "app/CloudExecute.h"
 #include "data/GameModels.h"
-#include "data/SettingKeys.h"
-#include "level/Constants.h"
 #include "level/PopupLose.h"
 #include "level/PopupMission.h"
 #include "level/PopupPause.h"
@@ -25,6 +23,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiTestDriver.h"
 #include "scenes/game/ResultScreens.h"
+#include "vocab/Constants.h"
+#include "vocab/SettingKeys.h"
 
 #include <nlohmann/json.hpp>
 

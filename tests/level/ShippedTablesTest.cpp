@@ -2,8 +2,8 @@
 // generated city, and the campaign keeps the shape its design promises.
 #include "city/CityLayout.h"
 #include "common/ContentFolders.h"
-#include "level/GameEnumNames.h"
 #include "level/LevelTable.h"
+#include "vocab/GameEnumNames.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,6 @@
 // building's destruction gives it a physics body, and the pools and routine
 // frames grow to the crowd's working size. Nothing allocates every tick.
 
-#include "level/Constants.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -11,6 +10,7 @@
 #include "scenes/SceneRegistry.h"
 #include "support/AutoplayLevel.h"
 #include "support/CountingAllocator.h"
+#include "vocab/Constants.h"
 
 #include <gtest/gtest.h>
 

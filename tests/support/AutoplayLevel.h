@@ -3,12 +3,12 @@
 // --autoplay run does: the run's progress prepared from an empty command line
 // and the pilots that play and close the mission screen.
 
-#include "app/AutoPilot.h"
-#include "app/CommandLine.h"
-#include "app/RunSetup.h"
-#include "app/ScreenPilot.h"
-#include "level/GameSave.h"
 #include "platform/core/SceneManager.h"
+#include "run/AutoPilot.h"
+#include "run/CommandLine.h"
+#include "run/RunSetup.h"
+#include "run/ScreenPilot.h"
+#include "vocab/GameSave.h"
 
 namespace zarvok::test {
 

@@ -1,6 +1,6 @@
 #include "Clips.h"
-#include "Wav.h"
 #include "common/ContentFolders.h"
+#include "Wav.h"
 
 #include <gtest/gtest.h>
 
@@ -82,9 +82,9 @@ TEST_F(Rendered, EveryClipOfTheGameExistsOnceAndIsAudible)
 {
     EXPECT_EQ(AllClips().size(), std::size(GameClips));
     for (const char* name : GameClips) {
-        const ClipSpec* spec = FindClip(name);
-        ASSERT_NE(spec, nullptr) << name;
-        EXPECT_EQ(spec->Music, std::string(name).rfind("mfx_", 0) == 0) << name;
+        const ClipRecipe* recipe = FindClip(name);
+        ASSERT_NE(recipe, nullptr) << name;
+        EXPECT_EQ(recipe->Music, std::string(name).rfind("mfx_", 0) == 0) << name;
         const Buffer& b = Clip(name);
         float peak = 0.0f;
         for (float s : b) {
@@ -93,7 +93,7 @@ TEST_F(Rendered, EveryClipOfTheGameExistsOnceAndIsAudible)
         }
         EXPECT_LE(peak, 0.9f) << name;
         EXPECT_GE(peak, 0.7f) << name;
-        if (spec->Music) {
+        if (recipe->Music) {
             EXPECT_GE(Seconds(b), 10.0f) << name;
             EXPECT_LE(Seconds(b), 30.0f) << name;
             // Music keeps playing: no silent stretch of half a second anywhere.

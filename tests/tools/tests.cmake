@@ -8,3 +8,14 @@ target_include_directories(zarvok_game_tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/s
 if(TARGET zarvok_sounds)
   add_dependencies(zarvok_game_tests zarvok_sounds)
 endif()
+
+# The folders of src/ include each other only downward, without loops; the
+# check itself must refuse a tree where the engine includes the game.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME Layout.FoldersIncludeOnlyDownward
+         COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/layoutcheck/check_layout.py ${CMAKE_SOURCE_DIR}/src)
+add_test(NAME Layout.CheckRefusesALoop
+         COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/layoutcheck/check_layout.py
+                 ${CMAKE_CURRENT_LIST_DIR}/layout_loop/src)
+set_tests_properties(Layout.CheckRefusesALoop PROPERTIES
+  PASS_REGULAR_EXPRESSION "include loop: level -> platform -> level.*platform includes level")

@@ -76,7 +76,7 @@ TEST_F(CameraTest, SetTargetDirectFollowsFasterWithTheOffsetItHas)
     MakeRig(Vec3(0.0f, 20.0f, -15.0f));
     Zarvok a = MakeZarvok({});
     rig->SetTarget(a.Root->transform());
-    ZarvokSpec other;
+    ZarvokSetup other;
     other.UserId = 1;
     other.Position = Vec3(30.0f, 0.0f, 0.0f);
     Zarvok b = MakeZarvok(other);
@@ -105,9 +105,9 @@ TEST_F(CameraTest, HoldingETurnsTheRigThreeDegreesAFrameAndQTurnsItBack)
 TEST_F(CameraTest, TheStickStaysInWorldAxesWhenTheRigTurns)
 {
     MakeRig();
-    ZarvokSpec spec;
-    spec.Movement = MoveKind::Player;
-    Zarvok z = MakeZarvok(spec);
+    ZarvokSetup setup;
+    setup.Movement = MoveKind::Player;
+    Zarvok z = MakeZarvok(setup);
     z.Movement->InitSpeed(6.0f);
     rig->SetTarget(z.Root->transform());
     rig->transform().SetEulerAngles(Vec3(0.0f, 90.0f, 0.0f));

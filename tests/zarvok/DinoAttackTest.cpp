@@ -26,23 +26,23 @@ protected:
     // A biter at the origin facing +z: its mouth is at (0, 1, 1.5), bite radius 1.
     Zarvok MakeBiter(int32_t level, int32_t userId = 0)
     {
-        ZarvokSpec spec;
-        spec.Name = "Biter" + std::to_string(userId);
-        spec.UserId = userId;
-        spec.WithAttack = true;
-        spec.Position = Vec3(40.0f * static_cast<float>(userId), 0.0f, 0.0f);
-        Zarvok z = MakeZarvok(spec);
+        ZarvokSetup setup;
+        setup.Name = "Biter" + std::to_string(userId);
+        setup.UserId = userId;
+        setup.WithAttack = true;
+        setup.Position = Vec3(40.0f * static_cast<float>(userId), 0.0f, 0.0f);
+        Zarvok z = MakeZarvok(setup);
         z.Profile->NextLevel(level - 1);
         return z;
     }
     // A zarvok standing with its body in front of the biter's mouth.
     Zarvok MakeVictim(const Zarvok& biter, int32_t level, int32_t userId, int32_t total = 0)
     {
-        ZarvokSpec spec;
-        spec.Name = "Victim" + std::to_string(userId);
-        spec.UserId = userId;
-        spec.Position = biter.Position() + Vec3(0.0f, 0.0f, 2.2f);
-        Zarvok z = MakeZarvok(spec);
+        ZarvokSetup setup;
+        setup.Name = "Victim" + std::to_string(userId);
+        setup.UserId = userId;
+        setup.Position = biter.Position() + Vec3(0.0f, 0.0f, 2.2f);
+        Zarvok z = MakeZarvok(setup);
         z.Profile->NextLevel(level - 1);
         z.Profile->LevelDinoConfig.EnemyToNextLevel = 1000000;
         if (total > 0)
@@ -78,12 +78,12 @@ TEST_F(DinoAttackTest, ALargerZarvokEatsASmallerOneAndTakesItsShare)
 TEST_F(DinoAttackTest, EqualLevelsCannotEatEachOther)
 {
     Zarvok a = MakeBiter(2);
-    ZarvokSpec spec;
-    spec.Name = "Facing";
-    spec.UserId = 1;
-    spec.WithAttack = true;
-    spec.Position = Vec3(0.0f, 0.0f, 3.0f);
-    Zarvok b = MakeZarvok(spec);
+    ZarvokSetup setup;
+    setup.Name = "Facing";
+    setup.UserId = 1;
+    setup.WithAttack = true;
+    setup.Position = Vec3(0.0f, 0.0f, 3.0f);
+    Zarvok b = MakeZarvok(setup);
     b.Root->transform().SetEulerAngles(Vec3(0.0f, 180.0f, 0.0f));
     b.Profile->NextLevel(1);
     a.Anim->SetBool(DinoAnimator::IsBite, true);
@@ -198,10 +198,10 @@ TEST_F(DinoAttackTest, ADeadOrFrozenZarvokBitesNothing)
 
 TEST_F(DinoAttackTest, TheBiteWidensWithTheBody)
 {
-    ZarvokSpec spec;
-    spec.WithAttack = true;
-    spec.ScaleRatio = 1.5f;
-    Zarvok z = MakeZarvok(spec);
+    ZarvokSetup setup;
+    setup.WithAttack = true;
+    setup.ScaleRatio = 1.5f;
+    Zarvok z = MakeZarvok(setup);
     engine.Tick();
     EXPECT_FLOAT_EQ(z.Attack->ScaleSphere(), 1.5f);
     z.Profile->NextLevel(5);
@@ -209,7 +209,7 @@ TEST_F(DinoAttackTest, TheBiteWidensWithTheBody)
     EXPECT_FLOAT_EQ(z.Attack->ScaleSphere(), 1.5f * 2.0f);
 
     // A citizen 1.8 from the mouth: out of reach at first, eaten once grown.
-    ZarvokSpec small = spec;
+    ZarvokSetup small = setup;
     small.Name = "Small";
     small.UserId = 1;
     small.ScaleRatio = 1.0f;
@@ -245,9 +245,9 @@ protected:
 
 TEST_F(DinoFootStepTest, AWalkingPlayerStepsAndScreamsWithAFlash)
 {
-    ZarvokSpec spec;
-    spec.Movement = MoveKind::Player;
-    Zarvok z = MakeZarvok(spec);
+    ZarvokSetup setup;
+    setup.Movement = MoveKind::Player;
+    Zarvok z = MakeZarvok(setup);
     z.Movement->InitSpeed(5.0f);
     AddFootSteps(z);
     DinoScreamUI& ui = MakeScreamUI();
@@ -276,9 +276,9 @@ TEST_F(DinoFootStepTest, AWalkingPlayerStepsAndScreamsWithAFlash)
 
 TEST_F(DinoFootStepTest, RivalsNeverReportWalkingAndStaySilent)
 {
-    ZarvokSpec spec;
-    spec.UserId = 1;
-    Zarvok z = MakeZarvok(spec);
+    ZarvokSetup setup;
+    setup.UserId = 1;
+    Zarvok z = MakeZarvok(setup);
     AddFootSteps(z);
     engine.Ticks(300);
     const auto sounds = TakeSounds();

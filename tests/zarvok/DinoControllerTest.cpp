@@ -98,7 +98,7 @@ TEST_F(DinoControllerTest, EachGrowthShowsItsEffectsAndUpdatesThePlate)
     EXPECT_NEAR(z.Root->transform().LocalScale().x, 1.2f, 1e-5f);
 
     // Set-up raised level 1 before anyone listened: no effects for it.
-    ZarvokSpec other;
+    ZarvokSetup other;
     other.UserId = 1;
     MakeZarvok(other);
     engine.Tick();
@@ -134,9 +134,9 @@ TEST_F(DinoControllerTest, APowerItemAddsAShareOfThePowerAtPickUpAndRestartsItsT
 
 TEST_F(DinoControllerTest, SupportItemsByType)
 {
-    ZarvokSpec spec;
-    spec.Movement = MoveKind::Player;
-    Zarvok z = MakeZarvok(spec);
+    ZarvokSetup setup;
+    setup.Movement = MoveKind::Player;
+    Zarvok z = MakeZarvok(setup);
     z.Movement->InitSpeed(10.0f);
     engine.Tick();
     TakeSounds();
@@ -160,9 +160,9 @@ TEST_F(DinoControllerTest, SupportItemsByType)
 
 TEST_F(DinoControllerTest, OnlyThePlayerShowsItemBars)
 {
-    ZarvokSpec spec;
-    spec.UserId = 2;
-    Zarvok rival = MakeZarvok(spec);
+    ZarvokSetup setup;
+    setup.UserId = 2;
+    Zarvok rival = MakeZarvok(setup);
     int bars = 0;
     rival.Controller->OnShowItemBarCallback.AddListener([&](GameEnum::ItemSupportType, float) { ++bars; });
     engine.Tick();
@@ -191,9 +191,9 @@ TEST_F(DinoControllerTest, AMeatBonusCountsAsEatenPrey)
 
 TEST_F(DinoControllerTest, DeathStopsTheZarvokTellsListenersAndCallsBackOnce)
 {
-    ZarvokSpec spec;
-    spec.Movement = MoveKind::Player;
-    Zarvok z = MakeZarvok(spec);
+    ZarvokSetup setup;
+    setup.Movement = MoveKind::Player;
+    Zarvok z = MakeZarvok(setup);
     std::vector<bool> deaths;
     z.Profile->OnDeathCallback.AddListener([&](bool mine) { deaths.push_back(mine); });
     engine.Tick();
@@ -222,9 +222,9 @@ TEST_F(DinoControllerTest, DeathStopsTheZarvokTellsListenersAndCallsBackOnce)
 
 TEST_F(DinoControllerTest, ADeadRivalGoesTwoSecondsLater)
 {
-    ZarvokSpec spec;
-    spec.UserId = 1;
-    Zarvok z = MakeZarvok(spec);
+    ZarvokSetup setup;
+    setup.UserId = 1;
+    Zarvok z = MakeZarvok(setup);
     std::vector<bool> deaths;
     z.Profile->OnDeathCallback.AddListener([&](bool mine) { deaths.push_back(mine); });
     engine.Tick();
@@ -256,9 +256,9 @@ TEST_F(DinoControllerTest, ImmortalZarvoksCannotDieAndTheNewestTimeCounts)
 
 TEST_F(DinoControllerTest, ReviveBringsThePlayerBackWithFiveSecondsOfImmortality)
 {
-    ZarvokSpec spec;
-    spec.Movement = MoveKind::Player;
-    Zarvok z = MakeZarvok(spec);
+    ZarvokSetup setup;
+    setup.Movement = MoveKind::Player;
+    Zarvok z = MakeZarvok(setup);
     engine.Tick();
     z.Controller->Death();
     z.Controller->Revive();
@@ -285,9 +285,9 @@ TEST_F(DinoControllerTest, BloodSettingChoosesTheSplashAndTheBiteEffect)
         auto& splash = scene().CreateObject("Splash", &ui.transform()).AddComponent<zk::ParticleSystem>();
         splash.gameObject().SetActive(false);
         ui.Particle = &splash;
-        ZarvokSpec spec;
-        spec.UserId = 1;
-        Zarvok z = MakeZarvok(spec);
+        ZarvokSetup setup;
+        setup.UserId = 1;
+        Zarvok z = MakeZarvok(setup);
         engine.Tick();
         const int bloody = Spawns(PoolConstants::EnemyBiteBig);
         const int clean = Spawns(PoolConstants::EnemyBiteNoBloodBig);
@@ -304,9 +304,9 @@ TEST_F(DinoControllerTest, BloodSettingChoosesTheSplashAndTheBiteEffect)
 
 TEST_F(DinoControllerTest, AFrozenZarvokCountsAsDeadAndIgnoresEverything)
 {
-    ZarvokSpec spec;
-    spec.Movement = MoveKind::Player;
-    Zarvok z = MakeZarvok(spec);
+    ZarvokSetup setup;
+    setup.Movement = MoveKind::Player;
+    Zarvok z = MakeZarvok(setup);
     int deaths = 0;
     z.Profile->OnDeathCallback.AddListener([&](bool) { ++deaths; });
     engine.Tick();
@@ -360,10 +360,10 @@ protected:
 
     Zarvok MakePlayer()
     {
-        ZarvokSpec spec;
-        spec.Movement = MoveKind::Player;
-        spec.Position = Vec3(0.0f, 0.0f, -3.0f);
-        Zarvok z = MakeZarvok(spec);
+        ZarvokSetup setup;
+        setup.Movement = MoveKind::Player;
+        setup.Position = Vec3(0.0f, 0.0f, -3.0f);
+        Zarvok z = MakeZarvok(setup);
         engine.Tick();
         return z;
     }

@@ -32,11 +32,11 @@ protected:
     }
     Zarvok Make(int32_t userId, Plate& plate)
     {
-        ZarvokSpec spec;
-        spec.UserId = userId;
-        spec.Init = false;
-        spec.Position = Vec3(10.0f * static_cast<float>(userId), 0.0f, 0.0f);
-        Zarvok z = MakeZarvok(spec);
+        ZarvokSetup setup;
+        setup.UserId = userId;
+        setup.Init = false;
+        setup.Position = Vec3(10.0f * static_cast<float>(userId), 0.0f, 0.0f);
+        Zarvok z = MakeZarvok(setup);
         plate = AddPlate(z);
         z.Controller->Init({userId, userId == 0 ? "玩家Zed" : "Rival", ""}, {userId, -1, 8});
         return z;

@@ -10,10 +10,10 @@ class DinoMovementTest : public ZarvokFixture {
 protected:
     Zarvok MakePlayer(Vec3 at = Vec3(0.0f), float speed = 10.0f)
     {
-        ZarvokSpec spec;
-        spec.Movement = MoveKind::Player;
-        spec.Position = at;
-        Zarvok z = MakeZarvok(spec);
+        ZarvokSetup setup;
+        setup.Movement = MoveKind::Player;
+        setup.Position = at;
+        Zarvok z = MakeZarvok(setup);
         z.Movement->InitSpeed(speed);
         engine.Tick();
         return z;

@@ -26,9 +26,9 @@ protected:
 
 TEST_F(DinoProfileTest, SetUpStartsAtLevelOneAndTellsListenersFirst)
 {
-    ZarvokSpec spec;
-    spec.Init = false;
-    Zarvok z = MakeZarvok(spec);
+    ZarvokSetup setup;
+    setup.Init = false;
+    Zarvok z = MakeZarvok(setup);
     Recorder r;
     r.Listen(*z.Profile);
     z.Controller->Init({0, "Me", ""}, {0, -1, 10});
@@ -44,9 +44,9 @@ TEST_F(DinoProfileTest, SetUpStartsAtLevelOneAndTellsListenersFirst)
 
 TEST_F(DinoProfileTest, ARivalIsNotMineAndHasNoOwnedRecord)
 {
-    ZarvokSpec spec;
-    spec.UserId = 3;
-    Zarvok z = MakeZarvok(spec);
+    ZarvokSetup setup;
+    setup.UserId = 3;
+    Zarvok z = MakeZarvok(setup);
     EXPECT_FALSE(z.Profile->IsMine);
     EXPECT_EQ(z.Profile->DinoOwner, nullptr);
     EXPECT_EQ(DinoProfile::FindMine(), nullptr);
@@ -73,9 +73,9 @@ TEST_F(DinoProfileTest, GrowthThresholds)
         {1, {1, 5, 1}, 4, 0, 7},
     };
     for (const GrowthCase& c : cases) {
-        ZarvokSpec spec;
-        spec.EnemyToNextLevel = c.Threshold;
-        Zarvok z = MakeZarvok(spec);
+        ZarvokSetup setup;
+        setup.EnemyToNextLevel = c.Threshold;
+        Zarvok z = MakeZarvok(setup);
         for (int32_t m : c.Meals)
             z.Profile->UpdateTotalEnemy(m);
         SCOPED_TRACE("threshold " + std::to_string(c.Threshold));
@@ -118,9 +118,9 @@ TEST_F(DinoProfileTest, NextLevelGrowsAtOnceAndKeepsTheCounter)
 
 TEST_F(DinoProfileTest, TheCrownIsFoundUnderComponentHiddenAndShownOnRequest)
 {
-    ZarvokSpec spec;
-    spec.Init = false;
-    Zarvok crowned = MakeZarvok(spec);
+    ZarvokSetup setup;
+    setup.Init = false;
+    Zarvok crowned = MakeZarvok(setup);
     auto& component = scene().CreateObject("Component", &crowned.Root->transform());
     auto& crown = scene().CreateObject("Crown", &component.transform());
     crowned.Controller->Init({1, "R", ""}, {1, -1, 10});
@@ -132,7 +132,7 @@ TEST_F(DinoProfileTest, TheCrownIsFoundUnderComponentHiddenAndShownOnRequest)
     EXPECT_FALSE(crown.ActiveSelf());
 
     // A crown anywhere else is not the crown; ShowCrown then does nothing.
-    Zarvok plain = MakeZarvok(spec);
+    Zarvok plain = MakeZarvok(setup);
     auto& stray = scene().CreateObject("Crown", &plain.Root->transform());
     plain.Controller->Init({2, "R", ""}, {2, -1, 10});
     EXPECT_FALSE(plain.Profile->Crown);
@@ -148,10 +148,10 @@ TEST_F(DinoProfileTest, PowerAndSpeedFollowThePlayersUpgradeStepsOnEachOwnTable)
     owner->UpgradePowerIndex = 3;
     owner->UpgradeSpeedIndex = 5;
 
-    ZarvokSpec player;
+    ZarvokSetup player;
     player.DinoId = 2;
     Zarvok me = MakeZarvok(player);
-    ZarvokSpec rival;
+    ZarvokSetup rival;
     rival.UserId = 1;
     rival.DinoId = 11;
     Zarvok other = MakeZarvok(rival);
@@ -171,7 +171,7 @@ TEST_F(DinoProfileTest, PowerAndSpeedFollowThePlayersUpgradeStepsOnEachOwnTable)
 
 TEST_F(DinoProfileTest, RivalsWithoutAPlayerUseTheFirstStepAndAnUnknownIdIsLogged)
 {
-    ZarvokSpec rival;
+    ZarvokSetup rival;
     rival.UserId = 1;
     rival.DinoId = 4;
     Zarvok other = MakeZarvok(rival);
@@ -187,7 +187,7 @@ TEST_F(DinoProfileTest, RivalsWithoutAPlayerUseTheFirstStepAndAnUnknownIdIsLogge
 TEST_F(DinoProfileTest, ArenaRunEndsByAKillerOrABomb)
 {
     Zarvok a = MakeZarvok({});
-    ZarvokSpec rival;
+    ZarvokSetup rival;
     rival.UserId = 1;
     Zarvok b = MakeZarvok(rival);
     EXPECT_FALSE(b.Profile->IsEndIo());
@@ -200,7 +200,7 @@ TEST_F(DinoProfileTest, ArenaRunEndsByAKillerOrABomb)
 TEST_F(DinoProfileTest, TheEatenCounterStartsEmptyAndShowsThePlayersTotal)
 {
     Zarvok me = MakeZarvok({});
-    ZarvokSpec rival;
+    ZarvokSetup rival;
     rival.UserId = 1;
     Zarvok other = MakeZarvok(rival);
     auto& panel = scene().CreateObject("PanelLevelUp").AddComponent<PanelLevelUpUI>();

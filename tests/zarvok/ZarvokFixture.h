@@ -4,9 +4,6 @@
 // templates build them, and a sound manager whose skipped-sound log shows
 // which sounds the game asked for.
 
-#include "support/FlatNavMesh.h"
-#include "support/SpawnCounter.h"
-#include "arena/DinoRivalMovement.h"
 #include "city/EnemyController.h"
 #include "common/PoolConstants.h"
 #include "common/sound/SkippedSounds.h"
@@ -14,8 +11,6 @@
 #include "common/sound/SoundUtils.h"
 #include "data/DinoModels.h"
 #include "data/TavSave.h"
-#include "level/GameSave.h"
-#include "level/Tags.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -29,6 +24,11 @@
 #include "platform/pool/ObjectPool.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/Settings.h"
+#include "rival/DinoRivalMovement.h"
+#include "support/FlatNavMesh.h"
+#include "support/SpawnCounter.h"
+#include "vocab/GameSave.h"
+#include "vocab/Tags.h"
 #include "zarvok/DinoAnimator.h"
 #include "zarvok/DinoAttack.h"
 #include "zarvok/DinoController.h"
@@ -52,7 +52,7 @@ inline constexpr uint32_t BiteMask = (1u << DinoLayer) | (1u << PreyLayer);
 
 enum class MoveKind { None, Player, Rival };
 
-struct ZarvokSpec {
+struct ZarvokSetup {
     std::string Name = "Zarvok";
     int32_t UserId = 0;
     int32_t DinoId = 0;
@@ -133,15 +133,15 @@ protected:
     static zk::Scene& scene() { return zk::SceneManager::Active(); }
 
     // Builds a zarvok the way its template does: every value set before Awake.
-    Zarvok MakeZarvok(const ZarvokSpec& spec)
+    Zarvok MakeZarvok(const ZarvokSetup& setup)
     {
         Zarvok z;
         {
             zk::ConstructionScope build;
-            zk::GameObject& root = scene().CreateObject(spec.Name);
-            root.SetTag(spec.UserId == 0 ? Tags::Player : Tags::Rival);
+            zk::GameObject& root = scene().CreateObject(setup.Name);
+            root.SetTag(setup.UserId == 0 ? Tags::Player : Tags::Rival);
             root.SetLayer(DinoLayer);
-            root.transform().SetPosition(spec.Position);
+            root.transform().SetPosition(setup.Position);
             z.Root = &root;
             z.Anim = &root.AddComponent<DinoAnimator>();
             z.Profile = &root.AddComponent<DinoProfile>();
@@ -150,7 +150,7 @@ protected:
             z.Trigger = &root.AddComponent<zk::BoxCollider>(Vec3(1.6f, 2.0f, 2.4f));
             z.Trigger->SetCenter(Vec3(0.0f, 1.0f, 0.4f));
             z.Trigger->SetTrigger(true);
-            switch (spec.Movement) {
+            switch (setup.Movement) {
             case MoveKind::None: z.Movement = &root.AddComponent<DinoMovement>(); break;
             case MoveKind::Player: {
                 auto& m = root.AddComponent<DinoPlayerMovement>();
@@ -167,21 +167,21 @@ protected:
             immortal.SetActive(false);
             z.Immortal = &immortal;
             z.Controller = &root.AddComponent<DinoController>();
-            z.Controller->Id = spec.DinoId;
+            z.Controller->Id = setup.DinoId;
             z.Controller->DinoProfile = z.Profile;
             z.Controller->Immortal = &immortal;
-            if (spec.WithAttack) {
+            if (setup.WithAttack) {
                 auto& mouth = scene().CreateObject("Mouth", &root.transform());
                 mouth.transform().SetLocalPosition(Vec3(0.0f, 1.0f, 1.5f));
                 z.Attack = &root.AddComponent<DinoAttack>();
                 z.Attack->PointBite = &mouth;
-                z.Attack->ScaleRatio = spec.ScaleRatio;
+                z.Attack->ScaleRatio = setup.ScaleRatio;
                 z.Attack->Mask = BiteMask;
             }
         }
-        if (spec.Init) {
-            UserInfo user{spec.UserId, spec.UserId == 0 ? "Player" : "Rival", ""};
-            LevelDinoConfig config{spec.UserId, -1, spec.EnemyToNextLevel};
+        if (setup.Init) {
+            UserInfo user{setup.UserId, setup.UserId == 0 ? "Player" : "Rival", ""};
+            LevelDinoConfig config{setup.UserId, -1, setup.EnemyToNextLevel};
             z.Controller->Init(user, config);
         }
         return z;

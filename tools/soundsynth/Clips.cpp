@@ -2,9 +2,9 @@
 
 namespace soundsynth {
 
-const std::vector<ClipSpec>& AllClips()
+const std::vector<ClipRecipe>& AllClips()
 {
-    static const std::vector<ClipSpec> clips = {
+    static const std::vector<ClipRecipe> clips = {
         {"mfx_menu", true, MakeMenuMusic},
         {"mfx_crowd_chaos", true, MakeCrowdChaosMusic},
         {"mfx_bonus", true, MakeBonusMusic},
@@ -29,7 +29,7 @@ const std::vector<ClipSpec>& AllClips()
     return clips;
 }
 
-const ClipSpec* FindClip(std::string_view name)
+const ClipRecipe* FindClip(std::string_view name)
 {
     for (auto& c : AllClips())
         if (c.Name == name)

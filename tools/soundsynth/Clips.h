@@ -8,14 +8,14 @@
 
 namespace soundsynth {
 
-struct ClipSpec {
+struct ClipRecipe {
     std::string_view Name;
     bool Music; // a seamless loop
     Buffer (*Make)();
 };
 
-const std::vector<ClipSpec>& AllClips();
-const ClipSpec* FindClip(std::string_view name);
+const std::vector<ClipRecipe>& AllClips();
+const ClipRecipe* FindClip(std::string_view name);
 
 // Effects (Effects.cpp)
 Buffer MakeClick();

@@ -1,5 +1,5 @@
 #pragma once
-// Floating texts and health bars face the way the top-down camera rig looks.
+// Floating texts and health bars face the way the camera rig looks.
 
 #include "framework/MonoBase.h"
 #include "platform/core/GameObject.h"
@@ -8,8 +8,13 @@ namespace zarvok {
 
 struct CameraFacing {
     CameraFacing() = delete;
-    // The camera controller's top-down camera rig; empty when the scene has none.
-    static zk::Ref<zk::GameObject> Rig();
+    // Finds the camera rig of the scene; empty when there is none. Set by the
+    // game's camera controller (zarvok/CameraController.cpp) at start-up:
+    // effects sit below the zarvok and its camera.
+    static inline zk::Ref<zk::GameObject> (*FindRig)() = nullptr;
+
+    // The rig found by FindRig; empty when nothing has set it or there is none.
+    static zk::Ref<zk::GameObject> Rig() { return FindRig ? FindRig() : zk::Ref<zk::GameObject>{}; }
     // Turns `t` to look along the rig's forward direction.
     static void Face(zk::Transform& t, const zk::GameObject& rig);
 };

@@ -2,12 +2,12 @@
 
 #include "common/PoolUtils.h"
 #include "common/sound/SoundUtils.h"
-#include "data/SettingKeys.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/store/Settings.h"
+#include "vocab/SettingKeys.h"
 
 #include <string>
 

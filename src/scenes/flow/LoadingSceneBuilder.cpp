@@ -2,11 +2,11 @@
 
 #include "app/DeployAnimationUI.h"
 #include "app/LoadingScene.h"
-#include "level/Constants.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "scenes/SceneCommon.h"
 #include "scenes/UiBuild.h"
+#include "vocab/Constants.h"
 
 namespace zarvok {
 namespace {

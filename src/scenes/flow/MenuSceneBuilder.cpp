@@ -5,16 +5,16 @@
 #include "data/DinoModels.h"
 #include "data/GameModels.h"
 #include "framework/PopupBase.h"
-#include "level/Constants.h"
 #include "menu/MenuScene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Sky.h"
-#include "scenes/SceneCommon.h"
-#include "scenes/UiBuild.h"
 #include "scenes/models/CityGround.h"
 #include "scenes/models/ZarvokModel.h"
+#include "scenes/SceneCommon.h"
+#include "scenes/UiBuild.h"
+#include "vocab/Constants.h"
 
 #include <string>
 

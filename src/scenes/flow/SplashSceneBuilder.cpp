@@ -1,10 +1,10 @@
 #include "scenes/flow/SplashSceneBuilder.h"
 
 #include "app/SplashScene.h"
-#include "level/Constants.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "scenes/UiBuild.h"
+#include "vocab/Constants.h"
 
 namespace zarvok {
 

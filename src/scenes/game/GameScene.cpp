@@ -1,11 +1,10 @@
 #include "scenes/game/GameScene.h"
 
-#include "common/sound/SoundManager.h"
 #include "common/effects/TooltipMessageUI.h"
 #include "common/effects/TouchTutorialUI.h"
-#include "level/Constants.h"
+#include "common/sound/SoundManager.h"
 #include "level/GameManager.h"
-#include "level/GameSave.h"
+#include "level/LevelRegistry.h"
 #include "level/MissionCompletedUI.h"
 #include "level/ModeBase.h"
 #include "level/ModeBonus.h"
@@ -21,13 +20,15 @@
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/VirtualJoystick.h"
-#include "scenes/SceneCommon.h"
-#include "scenes/UiBuild.h"
 #include "scenes/game/GameLayers.h"
 #include "scenes/game/GameTemplates.h"
 #include "scenes/game/LevelBuilder.h"
 #include "scenes/game/LevelOverview.h"
 #include "scenes/game/ResultScreens.h"
+#include "scenes/SceneCommon.h"
+#include "scenes/UiBuild.h"
+#include "vocab/Constants.h"
+#include "vocab/GameSave.h"
 #include "zarvok/DinoBloodUI.h"
 #include "zarvok/DinoScreamUI.h"
 #include "zarvok/PanelLevelUpUI.h"
@@ -49,7 +50,7 @@ int CurrentLevelParticipants()
 {
     if (GameSave::GameMode == GameEnum::GameMode::MultiPlayer)
         return Constants::MaxPlayer;
-    const LevelRow* row = FindLevelRow("Level_" + std::to_string(GameSave::GetCurrentLevel()));
+    const LevelRow* row = CurrentLevelRow();
     return row ? row->MaxPlayer : 1;
 }
 

@@ -9,7 +9,7 @@
 #include "common/ContentFolders.h"
 #include "level/LevelGameType.h"
 #include "level/LevelManager.h"
-#include "level/Tags.h"
+#include "level/LevelRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/nav/NavService.h"
 #include "platform/physics/BoxCollider.h"
@@ -21,6 +21,7 @@
 #include "platform/resources/Resources.h"
 #include "scenes/game/GameLayers.h"
 #include "scenes/game/Looks.h"
+#include "vocab/Tags.h"
 #include "zarvok/CameraController.h"
 #include "zarvok/TopDownCamera.h"
 
@@ -193,34 +194,9 @@ void BuildLevel(zk::GameObject& root, const LevelRow& row, const CityLayout& cit
         zk::Log::Error(row.Name + ": no navmesh; citizens and rivals cannot walk");
 }
 
-namespace {
-std::vector<std::shared_ptr<LevelTable>>& Tables()
-{
-    static std::vector<std::shared_ptr<LevelTable>> tables;
-    return tables;
-}
-} // namespace
-
-const LevelRow* FindLevelRow(std::string_view name)
-{
-    for (auto& t : Tables())
-        if (const LevelRow* r = t->Find(name))
-            return r;
-    return nullptr;
-}
-
-std::vector<std::string> RegisteredLevelNames()
-{
-    std::vector<std::string> names;
-    for (auto& t : Tables())
-        for (const LevelRow& r : t->Rows)
-            names.push_back(r.Name);
-    return names;
-}
-
 std::vector<std::string> RegisterLevelTemplates(const LevelTemplateKinds& kinds)
 {
-    Tables().clear();
+    LevelRegistry::Clear();
     std::vector<std::string> problems;
     if (!kinds.Kinds) {
         problems.push_back("level templates: no level kinds");
@@ -230,7 +206,7 @@ std::vector<std::string> RegisterLevelTemplates(const LevelTemplateKinds& kinds)
         const std::string path = kind == LevelTableKind::Campaign ? CampaignTablePath() : ArenaTablePath();
         auto table = std::make_shared<LevelTable>(LoadLevelTableFile(path, kind, *kinds.Kinds));
         problems.insert(problems.end(), table->Errors.begin(), table->Errors.end());
-        Tables().push_back(table);
+        LevelRegistry::Add(table);
         for (const LevelRow& row : table->Rows) {
             const LevelRow* r = &row;
             zk::Resources::RegisterTemplate(row.Name, [table, r, kinds](zk::GameObject& root) {

@@ -29,11 +29,8 @@ struct LevelTemplateKinds {
 void BuildLevel(zk::GameObject& root, const LevelRow& row, const CityLayout& city, const LevelTemplateKinds& kinds);
 
 // Loads the level tables and registers one template per row; returns the
-// problems found (a broken row is not registered).
+// problems found (a broken row is not registered). The tables go to the
+// level registry.
 std::vector<std::string> RegisterLevelTemplates(const LevelTemplateKinds& kinds);
-// The registered row of "Level_<n>" or "Level_io_<n>"; nullptr when none.
-const LevelRow* FindLevelRow(std::string_view name);
-// Every registered level template, campaign first.
-std::vector<std::string> RegisteredLevelNames();
 
 } // namespace zarvok

@@ -1,6 +1,7 @@
 #include "scenes/game/LevelOverview.h"
 
 #include "city/CityLayout.h"
+#include "level/LevelRegistry.h"
 #include "level/LevelTable.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
@@ -16,9 +17,9 @@ std::string OverviewSceneName(const std::string& levelName) { return "Overview_"
 
 void RegisterLevelOverviews()
 {
-    for (const std::string& name : RegisteredLevelNames()) {
+    for (const std::string& name : LevelRegistry::Names()) {
         zk::SceneManager::Register(OverviewSceneName(name), [name](zk::Scene& scene) {
-            const LevelRow* row = FindLevelRow(name);
+            const LevelRow* row = LevelRegistry::Find(name);
             zk::GameObject* level = zk::Resources::Instantiate(name, scene);
             if (!row || !level)
                 return;

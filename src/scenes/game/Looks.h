@@ -4,8 +4,8 @@
 // instances, so that every building (or car) of a kind is drawn in one batch.
 
 #include "city/CityLayout.h"
-#include "level/GameEnum.h"
 #include "platform/core/GameObject.h"
+#include "vocab/GameEnum.h"
 
 #include <string_view>
 

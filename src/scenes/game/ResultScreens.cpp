@@ -1,11 +1,8 @@
 #include "scenes/game/ResultScreens.h"
 
-#include "app/GameAnalytic.h"
 #include "data/DinoModels.h"
 #include "framework/ButtonUI.h"
 #include "framework/PopupBase.h"
-#include "level/GameEnumNames.h"
-#include "level/LevelHooks.h"
 #include "level/PopupLose.h"
 #include "level/PopupMission.h"
 #include "level/PopupPause.h"
@@ -14,6 +11,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/UiParticles.h"
 #include "scenes/UiBuild.h"
+#include "vocab/GameEnumNames.h"
 
 #include <iterator>
 #include <string>
@@ -242,24 +240,6 @@ void BuildPause(zk::GameObject& canvas)
 
 } // namespace
 
-void ConnectLevelHooks()
-{
-    LevelHooks::ShowMission = [](GameEnum::GameType type, int maxValue) {
-        if (PopupMission::Exists())
-            PopupMission::Instance().Show(type, maxValue);
-    };
-    LevelHooks::ShowWin = [] {
-        if (PopupWin::Exists())
-            PopupWin::Instance().Show();
-    };
-    LevelHooks::ShowPause = [] {
-        if (PopupPause::Exists())
-            PopupPause::Instance().Show();
-    };
-    LevelHooks::PlayLevelFunnel = GameAnalytic::PlayLevelFunnel;
-    LevelHooks::PlayLevel = GameAnalytic::PlayLevel;
-}
-
 zk::GameObject& BuildResultScreens(zk::Scene& scene)
 {
     zk::GameObject& canvas = ui::Canvas(scene, PopupCanvasName, PopupCanvasSortOrder);
@@ -268,7 +248,6 @@ zk::GameObject& BuildResultScreens(zk::Scene& scene)
     BuildLose(canvas);
     BuildRevive(canvas);
     BuildPause(canvas);
-    ConnectLevelHooks();
     return canvas;
 }
 

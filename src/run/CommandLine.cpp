@@ -1,0 +1,232 @@
+#include "run/CommandLine.h"
+
+#include "vocab/Constants.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace zarvok {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out)
+{
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseSeconds(const std::string& text, double& out)
+{
+    // from_chars for double is fine on g++ 12; reject NaN and infinities.
+    if (!ParseNumber(text, out) || !std::isfinite(out) || out < 0.0)
+        return false;
+    return true;
+}
+
+// "POWER,SPEED=2": each step once or the given number of times (1..9).
+bool ParseUpgrades(const std::string& text, std::vector<CommandLine::UpgradeStep>& out, std::string& bad);
+
+std::vector<std::string> SplitList(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::stringstream ss(text);
+    std::string item;
+    while (std::getline(ss, item, ','))
+        if (!item.empty())
+            out.push_back(item);
+    return out;
+}
+
+bool ParseUpgrades(const std::string& text, std::vector<CommandLine::UpgradeStep>& out, std::string& bad)
+{
+    for (const std::string& item : SplitList(text)) {
+        CommandLine::UpgradeStep step;
+        std::string kind = item;
+        if (size_t eq = item.find('='); eq != std::string::npos) {
+            kind = item.substr(0, eq);
+            if (!ParseNumber(item.substr(eq + 1), step.Count) || step.Count < 1 || step.Count > 9) {
+                bad = item;
+                return false;
+            }
+        }
+        if (kind == "POWER")
+            step.Speed = false;
+        else if (kind == "SPEED")
+            step.Speed = true;
+        else {
+            bad = item;
+            return false;
+        }
+        out.push_back(step);
+    }
+    return true;
+}
+
+} // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args)
+{
+    ParseResult r;
+    CommandLine& o = r.Options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                r.Error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.Help = true;
+        } else if (a == "--headless") {
+            o.Headless = true;
+        } else if (a == "--autoplay") {
+            o.Autoplay = true;
+        } else if (a == "--fullscreen") {
+            o.Fullscreen = true;
+            o.Windowed = false;
+        } else if (a == "--windowed") {
+            o.Windowed = true;
+            o.Fullscreen = false;
+        } else if (a == "--seed") {
+            if (!value(v))
+                break;
+            if (!ParseNumber(v, o.Seed)) {
+                r.Error = "--seed wants a whole number >= 0, got '" + v + "'";
+                break;
+            }
+        } else if (a == "--data-dir") {
+            if (!value(v))
+                break;
+            o.DataDir = v;
+        } else if (a == "--max-seconds") {
+            if (!value(v))
+                break;
+            double s = 0;
+            if (!ParseSeconds(v, s)) {
+                r.Error = "--max-seconds wants a number of seconds >= 0, got '" + v + "'";
+                break;
+            }
+            o.MaxSeconds = s;
+        } else if (a == "--scene") {
+            if (!value(v))
+                break;
+            o.Scene = v;
+        } else if (a == "--level") {
+            if (!value(v))
+                break;
+            int n = 0;
+            if (!ParseNumber(v, n) || n < 1 || n > Constants::MaxLevel) {
+                r.Error = "--level wants a campaign level from 1 to " + std::to_string(Constants::MaxLevel) + ", got '" + v + "'";
+                break;
+            }
+            o.Level = n;
+        } else if (a == "--arena") {
+            if (!value(v))
+                break;
+            int n = 0;
+            if (!ParseNumber(v, n) || n < 1) {
+                r.Error = "--arena wants an arena map id (1 or more), got '" + v + "'";
+                break;
+            }
+            o.Arena = n;
+        } else if (a == "--levels") {
+            if (!value(v))
+                break;
+            if (!ParseNumber(v, o.Levels) || o.Levels < 1) {
+                r.Error = "--levels wants a count of 1 or more, got '" + v + "'";
+                break;
+            }
+        } else if (a == "--report") {
+            if (!value(v)) // "-" (standard output) is accepted: it does not start with "--"
+                break;
+            o.Report = v;
+        } else if (a == "--upgrades") {
+            if (!value(v))
+                break;
+            std::string bad;
+            o.Upgrades.clear();
+            if (!ParseUpgrades(v, o.Upgrades, bad)) {
+                r.Error = "--upgrades wants POWER or SPEED, each optionally =N (1-9), got '" + bad + "'";
+                break;
+            }
+        } else if (a == "--zarvok") {
+            if (!value(v))
+                break;
+            int id = 0;
+            if (!ParseNumber(v, id) || id < 0 || id > 15) {
+                r.Error = "--zarvok wants a roster id from 0 to 15, got '" + v + "'";
+                break;
+            }
+            o.Zarvok = id;
+        } else if (a == "--ads") {
+            if (!value(v))
+                break;
+            if (v != "ready" && v != "none" && v != "fail") {
+                r.Error = "--ads wants ready, none or fail, got '" + v + "'";
+                break;
+            }
+            o.Ads = v;
+        } else if (a == "--size") {
+            if (!value(v))
+                break;
+            size_t x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
+                w < 320 || h < 200 || w > 16384 || h > 16384) {
+                r.Error = "--size wants WIDTHxHEIGHT (at least 320x200), got '" + v + "'";
+                break;
+            }
+            o.Size = std::make_pair(w, h);
+        } else if (a == "--screenshot") {
+            if (!value(v))
+                break;
+            o.Screenshot = v;
+        } else if (a == "--screenshot-after") {
+            if (!value(v))
+                break;
+            if (!ParseSeconds(v, o.ScreenshotAfter)) {
+                r.Error = "--screenshot-after wants a number of seconds >= 0, got '" + v + "'";
+                break;
+            }
+        } else {
+            r.Error = "unknown option '" + a + "'";
+            break;
+        }
+        if (!r.Error.empty())
+            break;
+    }
+    if (r.Ok() && o.Level && o.Arena)
+        r.Error = "--level and --arena cannot be combined";
+    return r;
+}
+
+std::string UsageText()
+{
+    return "Usage: zarvok [options]\n"
+           "\n"
+           "  --help                 show this text\n"
+           "  --headless             run without a window or audio device, as fast as possible\n"
+           "  --seed S               seed of the game's randomness (default 1)\n"
+           "  --data-dir DIR         where saves and settings live (default: the user's data folder)\n"
+           "  --max-seconds T        stop after T simulated seconds\n"
+           "  --scene NAME           start in scene NAME\n"
+           "  --level N              start campaign level N (1-60); without it a window starts at the menu\n"
+           "  --arena MAP            start arena map MAP (not playable in this build yet)\n"
+           "  --levels K             with --autoplay, play K levels in a row (next after a win, replay after a loss)\n"
+           "  --autoplay             a built-in bot plays\n"
+           "  --zarvok ID            own and equip roster zarvok ID (0-15) for this run\n"
+           "  --upgrades LIST        upgrade steps for the equipped zarvok, e.g. POWER=3,SPEED\n"
+           "  --report FILE          write a JSON report at exit (- for standard output)\n"
+           "  --ads ready|none|fail  how the local ad service behaves\n"
+           "  --fullscreen, --windowed, --size WxH   window mode\n"
+           "  --screenshot FILE      write a PNG screenshot and exit\n"
+           "  --screenshot-after T   ... after T seconds of play\n";
+}
+
+} // namespace zarvok

@@ -1,0 +1,176 @@
+#include "run/GameRun.h"
+
+#include "common/ContentFolders.h"
+#include "data/GameModels.h"
+#include "data/JsonUtils.h"
+#include "data/TavConfigJson.h"
+#include "platform/app/App.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/StateHash.h"
+#include "platform/core/Time.h"
+#include "platform/services/AdOverlay.h"
+#include "platform/services/LocalAdService.h"
+#include "platform/services/Services.h"
+#include "platform/store/DataDirectory.h"
+#include "platform/store/Settings.h"
+#include "platform/ui/UiSystem.h"
+#include "run/AutoPilot.h"
+#include "run/LevelRun.h"
+#include "run/RunReport.h"
+#include "run/RunSetup.h"
+#include "run/ScreenPilot.h"
+#include "scenes/SceneRegistry.h"
+#include "vocab/Constants.h"
+#include "vocab/GameSave.h"
+#include "vocab/SettingKeys.h"
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+namespace zarvok {
+namespace {
+
+zk::AppOptions ToAppOptions(const CommandLine& o, const std::string& dataDir)
+{
+    zk::AppOptions app;
+    if (o.Size) {
+        app.Width = o.Size->first;
+        app.Height = o.Size->second;
+    }
+    app.Fullscreen = o.Fullscreen && !o.Windowed;
+    if (o.Screenshot) {
+        app.ScreenshotFile = *o.Screenshot;
+        app.ScreenshotAfter = o.ScreenshotAfter;
+    }
+    app.DataDirectory = dataDir;
+    app.RunSeconds = o.MaxSeconds.value_or(-1.0);
+    return app;
+}
+
+int64_t Meat() { return GameModels::GetGameData().Meat; }
+
+// The balance as the store holds it (what the next start will load); the
+// live record's when nothing is stored.
+int64_t StoredMeat()
+{
+    const std::string text = zk::Settings::GetString(SettingKeys::TavConfig);
+    if (text.empty())
+        return Meat();
+    zk::json::ReadReport unused;
+    TavConfig stored = JsonUtils::ParserDataFromJsonString<TavConfig>(text, unused);
+    return stored.GameData ? stored.GameData->Meat : Meat();
+}
+
+} // namespace
+
+int RunGame(const CommandLine& options)
+{
+    if (options.Arena) {
+        // Refused rather than quietly playing something else.
+        zk::Log::Error("zarvok: --arena: the arena cannot be played in this build yet");
+        return 2;
+    }
+    if (options.Levels > 1 && !options.Autoplay)
+        zk::Log::Warning("zarvok: --levels counts levels the built-in player plays; without --autoplay it is ignored");
+    // The player's data: without a usable folder the game still runs, but
+    // says plainly that nothing will be kept.
+    std::optional<std::filesystem::path> wanted;
+    if (options.DataDir)
+        wanted = *options.DataDir;
+    zk::DataDirectoryResult data = zk::DataDirectory::Resolve(wanted);
+    if (!data.Ok())
+        zk::Log::Error("zarvok: " + data.Error + "; progress will not be kept after this run");
+    else if (!zk::Settings::Open(data.Path))
+        zk::Log::Error("zarvok: progress will not be kept after this run");
+    // Outside services log into the same folder (or the temp folder without one).
+    zk::Services::Configure(data.Ok() ? data.Path : std::filesystem::temp_directory_path());
+    // --ads: how the local ad service answers (demos and checks of the ad paths).
+    if (options.Ads)
+        if (auto fill = zk::ParseAdFill(*options.Ads))
+            if (auto* local = dynamic_cast<zk::LocalAdService*>(&zk::Services::Ads()))
+                local->SetFill(*fill);
+
+    // Clips come from the synthesiser's output folder (<...>/sounds). Headless
+    // runs keep the null audio backend, which keeps clip timing.
+    zk::AudioClips::SetContentDir(std::filesystem::path(SoundFolder()).parent_path());
+    if (!options.Headless && !zk::AudioDevice::Open())
+        zk::Log::Warning("zarvok: no audio device; playing silently");
+
+    zk::Engine engine({options.Seed});
+    zk::AppOptions app = ToAppOptions(options, data.Path.string());
+    const auto wallStart = std::chrono::steady_clock::now();
+    bool started = true;
+    RunReport report;
+    zk::Ref<LevelRun> run;
+
+    auto start = [&] {
+        std::string first = RegisterScenes();
+        PrepareRunProgress(options);
+        report.MeatBefore = Meat();
+        if (options.Scene) {
+            first = *options.Scene;
+            report.Mode = "scene";
+        } else if (options.Level || options.Headless || options.Autoplay) {
+            // A campaign level: the one asked for, else the one the player has reached.
+            const int level = options.Level.value_or(GameModels::ReachedCampaignLevel());
+            GameSave::GameMode = GameEnum::GameMode::Campaign;
+            GameSave::SetCurrentLevel(level);
+            report.Last.Level = level;
+            first = first.empty() ? first : std::string(Constants::GameScene);
+        }
+        // Otherwise a player at the window starts where the app starts: the
+        // splash, then the menu.
+        if (first.empty()) {
+            zk::Log::Error("zarvok: no scene to start");
+            started = false;
+            zk::Engine::RequestQuit();
+            return;
+        }
+        // House ads on screen, over every scene.
+        zk::AdOverlay::Install(zk::SceneManager::Persistent());
+        // The run's watchers live across scene loads.
+        zk::GameObject& keeper = zk::SceneManager::Persistent().CreateObject("Run");
+        run = &keeper.AddComponent<LevelRun>();
+        run->LevelsWanted = options.Autoplay ? options.Levels : 1;
+        // A player at the window carries on from the result screens.
+        run->EndOnResult = options.Headless || options.Autoplay;
+        run->WaitForPilot = options.Autoplay;
+        run->OnFinished.AddListener(*run, [] { zk::Engine::RequestQuit(); });
+        if (options.Autoplay) {
+            keeper.AddComponent<AutoPilot>();
+            auto& pilot = keeper.AddComponent<ScreenPilot>();
+            pilot.Run = run;
+            pilot.TakeAds = options.Ads && *options.Ads == "ready";
+        }
+        if (!zk::SceneManager::LoadSceneNow(first)) {
+            started = false;
+            zk::Engine::RequestQuit();
+        }
+    };
+    int rc = options.Headless ? zk::RunHeadless(engine, app, start) : zk::RunWindowed(engine, app, start);
+
+    report.Ticks = zk::Time::FrameCount();
+    report.SimSeconds = zk::Time::UnscaledSeconds();
+    report.WallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    // Laid out first: a window lays its UI out on every frame, a headless run
+    // only when something asks, and world-point followers move with the layout.
+    if (auto* ui = zk::SceneManager::Active().FindService<zk::UiSystem>())
+        ui->Layout();
+    report.StateHash = zk::HashSceneState(zk::SceneManager::Active());
+    if (LevelRun* r = run.Get())
+        r->Fill(report);
+    report.MeatAfter = StoredMeat();
+    if (options.Report)
+        report.Write(*options.Report);
+    zk::Log::Info("zarvok: stopped after " + std::to_string(report.Ticks) + " ticks");
+    zk::AudioDevice::Close();
+    return started ? rc : 1;
+}
+
+} // namespace zarvok

@@ -1,0 +1,63 @@
+#pragma once
+// Watches the levels a command-line run plays: how each ends, what the
+// player's zarvok destroyed and ate, which result screen is open, and when
+// the run is over. Lives in the persistent scene for the whole run and
+// follows each new game scene (the win screen's next button, a replay).
+//
+// A run that ends on results stops once a result screen is open and the
+// wanted number of levels has been played; with a screen pilot it waits
+// until the pilot is done with that screen (a tripling ad, a claim).
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "run/RunReport.h"
+
+#include <string>
+#include <vector>
+
+namespace zarvok {
+
+class GameManager;
+
+class LevelRun : public zk::Component {
+public:
+    // Result screens to reach before the run ends (--levels).
+    int LevelsWanted = 1;
+    // Stop on results (headless or autoplay runs); a windowed player's run
+    // goes on until the window closes.
+    bool EndOnResult = true;
+    // A screen pilot acts on the result screens before the run ends.
+    bool WaitForPilot = false;
+
+    // The result screen open now ("PopupWin", "PopupLose"), or empty.
+    const std::string& OpenResult() const { return _openResult; }
+    int ResultsShown() const { return _resultsShown; }
+    // True while the run means to play on after the open result screen.
+    bool WantsAnotherLevel() const { return _resultsShown < LevelsWanted; }
+    // The pilot has finished with the open result screen.
+    void PilotDone() { _pilotDone = true; }
+    bool Finished() const { return _finished; }
+    const std::vector<LevelResult>& Levels() const { return _levels; }
+
+    // Fills the level part of the report from what was seen.
+    void Fill(RunReport& report) const;
+
+    zk::Event<> OnFinished;
+
+protected:
+    void Update() override;
+
+private:
+    void Attach(GameManager& manager);
+    void Track();
+    static std::string ResultOnScreen();
+
+    zk::Ref<GameManager> _manager;
+    std::vector<LevelResult> _levels;
+    std::string _openResult;
+    int _resultsShown = 0;
+    bool _pilotDone = false;
+    bool _finished = false;
+};
+
+} // namespace zarvok

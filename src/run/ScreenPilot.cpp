@@ -1,0 +1,160 @@
+#include "run/ScreenPilot.h"
+
+#include "level/PopupLose.h"
+#include "level/PopupMission.h"
+#include "level/PopupRevive.h"
+#include "level/PopupWin.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/services/LocalAdService.h"
+#include "platform/services/Services.h"
+#include "platform/ui/UiTestDriver.h"
+#include "run/LevelRun.h"
+#include "vocab/Constants.h"
+#include "vocab/GameSave.h"
+
+#include <string>
+
+namespace zarvok {
+namespace {
+
+// "Root/child/.../object", the path the UI driver looks objects up by.
+std::string PathOf(const zk::GameObject& go)
+{
+    std::string path = go.Name();
+    for (const zk::Transform* t = go.transform().Parent(); t; t = t->Parent())
+        path = t->gameObject().Name() + "/" + path;
+    return path;
+}
+
+zk::GameObject* FindNamed(zk::Transform& from, std::string_view name)
+{
+    if (from.gameObject().Name() == name)
+        return &from.gameObject();
+    for (zk::Transform* child : from.Children())
+        if (zk::GameObject* found = FindNamed(*child, name))
+            return found;
+    return nullptr;
+}
+
+zk::GameObject* Active(zk::GameObject* go) { return go && go->ActiveInHierarchy() ? go : nullptr; }
+
+} // namespace
+
+bool ScreenPilot::AdOnScreen()
+{
+    const auto* local = dynamic_cast<const zk::LocalAdService*>(&zk::Services::Ads());
+    return local && local->IsShowingAd();
+}
+
+bool ScreenPilot::Press(zk::GameObject* button)
+{
+    if (!button || !button->ActiveInHierarchy())
+        return false;
+    // The reaction time runs from the moment the button is there to press.
+    if (_aim.Get() != button) {
+        _aim = button;
+        _sinceAction = 0.0f;
+    }
+    if (_sinceAction < ReactionSeconds)
+        return false;
+    const std::string path = PathOf(*button);
+    if (!zk::UiTestDriver::Click(path)) {
+        // Still sliding in, or covered for a moment: try again after a while.
+        zk::Log::Info("autoplay: cannot press " + path + ": " + zk::UiTestDriver::LastError());
+        _sinceAction = 0.0f;
+        return false;
+    }
+    zk::Log::Info("autoplay: pressed " + button->Name());
+    _sinceAction = 0.0f;
+    return true;
+}
+
+bool ScreenPilot::OnMission()
+{
+    if (!PopupMission::Exists() || !PopupMission::Instance().IsShown())
+        return false;
+    PopupMission& mission = PopupMission::Instance();
+    Press(FindNamed(mission.transform(), "ButtonClose"));
+    return true;
+}
+
+bool ScreenPilot::OnRevive()
+{
+    if (!PopupRevive::Exists() || !PopupRevive::Instance().IsShown()) {
+        _revivePressed = false;
+        return false;
+    }
+    PopupRevive& revive = PopupRevive::Instance();
+    if (TakeAds) {
+        if (!_revivePressed)
+            _revivePressed = Press(Active(FindNamed(revive.transform(), "ButtonRevive")));
+        return true; // the ad's reward closes the offer; the countdown does otherwise
+    }
+    Press(Active(revive.NoThanks.Get()));
+    return true;
+}
+
+bool ScreenPilot::OnResult(bool won)
+{
+    zk::GameObject& screen = won ? PopupWin::Instance().gameObject() : PopupLose::Instance().gameObject();
+    if (_screen.Get() != &screen) {
+        _screen = &screen;
+        _x3Pressed = _claimPressed = _moveOnPressed = false;
+        _waitingForAd = 0.0f;
+    }
+    zk::GameObject* x3 = Active(won ? PopupWin::Instance().ButtonX3.Get() : PopupLose::Instance().ButtonX3.Get());
+    if (TakeAds && x3) {
+        if (!_x3Pressed) {
+            _x3Pressed = Press(x3);
+            return true;
+        }
+        // The button hides itself once the reward is paid.
+        _waitingForAd += zk::Time::UnscaledDeltaTime();
+        if (_waitingForAd < AdPatienceSeconds)
+            return true;
+    }
+    if (won && !_claimPressed) {
+        if (zk::GameObject* claim = Active(PopupWin::Instance().ButtonClaim.Get())) {
+            _claimPressed = Press(claim);
+            return true;
+        }
+    }
+    LevelRun* run = Run.Get();
+    // After the last level there is no next one: its next button leads to the menu.
+    const bool lastLevel = won && GameSave::GetCurrentLevel() >= Constants::MaxLevel;
+    if (run && (!run->WantsAnotherLevel() || lastLevel)) {
+        run->PilotDone();
+        return true;
+    }
+    if (!_moveOnPressed)
+        _moveOnPressed = Press(FindNamed(screen.transform(), won ? "ButtonNext" : "ButtonReplay"));
+    return true;
+}
+
+void ScreenPilot::Update()
+{
+    _sinceAction += zk::Time::UnscaledDeltaTime();
+    if (AdOnScreen()) {
+        _sinceAction = 0.0f;
+        return;
+    }
+    // The screens live in the game scene; elsewhere there is nothing to press.
+    if (zk::SceneManager::ActiveName() != Constants::GameScene)
+        return;
+    if (PopupWin::Exists() && PopupWin::Instance().IsShown()) {
+        OnResult(true);
+        return;
+    }
+    if (PopupLose::Exists() && PopupLose::Instance().IsShown()) {
+        OnResult(false);
+        return;
+    }
+    if (OnRevive())
+        return;
+    OnMission();
+}
+
+} // namespace zarvok

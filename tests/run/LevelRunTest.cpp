@@ -1,0 +1,168 @@
+// Whole levels played headless by the built-in player, through the same entry
+// as the command line.
+
+#include "data/JsonUtils.h"
+#include "data/TavConfigJson.h"
+#include "platform/core/Log.h"
+#include "platform/store/Settings.h"
+#include "platform/support/VirtualDisplay.h"
+#include "run/GameRun.h"
+#include "support/ScratchDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include <fstream>
+#include <sstream>
+
+namespace zarvok {
+namespace {
+
+nlohmann::json Play(std::vector<std::string> args, const zktest::ScratchDir& dir, bool headless = true)
+{
+    const std::string report = (dir.Path() / "report.json").string();
+    if (headless)
+        args.push_back("--headless");
+    args.insert(args.end(), {"--autoplay", "--data-dir", dir.Path().string(), "--report", report});
+    ParseResult parsed = ParseCommandLine(args);
+    EXPECT_TRUE(parsed.Ok()) << parsed.Error;
+    EXPECT_EQ(RunGame(parsed.Options), 0);
+    zk::Settings::Close();
+    std::ifstream in(report);
+    std::stringstream text;
+    text << in.rdbuf();
+    return nlohmann::json::parse(text.str(), nullptr, false);
+}
+
+// The save record as the store holds it after the run.
+GameData StoredGameData(const zktest::ScratchDir& dir)
+{
+    EXPECT_TRUE(zk::Settings::Open(dir.Path()));
+    TavConfig stored = JsonUtils::ParserDataFromJsonString<TavConfig>(zk::Settings::GetString("tavConfig"));
+    zk::Settings::Close();
+    return stored.GameData.value_or(GameData{});
+}
+
+// What the win screen pays for a level without the tripling ad: the prey
+// eaten and level x 100 + 400.
+int64_t WinPay(const nlohmann::json& level)
+{
+    return level["totalEnemy"].get<int64_t>() + level["level"].get<int64_t>() * 100 + 400;
+}
+
+struct LevelCase {
+    int Level;
+    const char* Kind;
+};
+
+class AutoplayLevels : public ::testing::TestWithParam<LevelCase> {};
+
+TEST_P(AutoplayLevels, BuiltInPlayerWins)
+{
+    zktest::ScratchDir dir;
+    nlohmann::json r = Play({"--level", std::to_string(GetParam().Level), "--max-seconds", "400"}, dir);
+    ASSERT_TRUE(r.is_object()) << "no report";
+    EXPECT_EQ(r["outcome"], "win") << GetParam().Kind << ": " << r.dump();
+    EXPECT_EQ(r["level"], GetParam().Level);
+    EXPECT_GT(r["ticks"].get<int>(), 0);
+    // The run stops on the win screen, which has paid the level's meat.
+    EXPECT_EQ(r["popup"], "PopupWin");
+    EXPECT_EQ(r["meatAfter"].get<int64_t>() - r["meatBefore"].get<int64_t>(), WinPay(r));
+}
+
+// One level of each kind whose attackers exist so far.
+INSTANTIATE_TEST_SUITE_P(Kinds, AutoplayLevels,
+                         ::testing::Values(LevelCase{1, "eat citizens"}, LevelCase{3, "grow"},
+                                           LevelCase{4, "destroy buildings"}, LevelCase{5, "eat a rival"},
+                                           LevelCase{6, "bonus timer"}),
+                         [](const ::testing::TestParamInfo<LevelCase>& p) { return "Level" + std::to_string(p.param.Level); });
+
+TEST(LevelRunTest, SameSeedSameRunAndTheReportNamesIt)
+{
+    zktest::ScratchDir a, b, c;
+    nlohmann::json first = Play({"--level", "2", "--max-seconds", "20", "--seed", "7"}, a);
+    nlohmann::json second = Play({"--level", "2", "--max-seconds", "20", "--seed", "7"}, b);
+    nlohmann::json other = Play({"--level", "2", "--max-seconds", "20", "--seed", "8"}, c);
+    ASSERT_TRUE(first.is_object() && second.is_object() && other.is_object());
+    EXPECT_EQ(first["stateHash"], second["stateHash"]);
+    EXPECT_EQ(first["totalEnemy"], second["totalEnemy"]);
+    EXPECT_EQ(first["ticks"], second["ticks"]);
+    EXPECT_NE(first["stateHash"], other["stateHash"]) << "the seed reaches the game";
+    for (const char* key : {"mode", "level", "outcome", "zarvokLevel", "totalEnemy", "buildingsDestroyed",
+                            "vehiclesDestroyed", "rivalsKilled", "meatBefore", "meatAfter", "simSeconds", "ticks",
+                            "wallSeconds", "stateHash", "popup", "levels"})
+        EXPECT_TRUE(first.contains(key)) << key;
+    EXPECT_EQ(first["outcome"], "timeout");
+    EXPECT_TRUE(first["popup"].is_null()) << "no result screen opened";
+    EXPECT_NEAR(first["simSeconds"].get<double>(), 20.0, 0.05);
+}
+
+// The window draws every frame and a headless run draws nothing, yet the same
+// seed and inputs leave the level in the same state, its UI included.
+TEST(LevelRunTest, AWindowedRunEndsInTheStateOfAHeadlessRun)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    // The X, D-Bus and Mesa libraries keep a few blocks of their own.
+    __lsan::ScopedDisabler driverLeaks;
+#endif
+    zk::test::VirtualDisplay display;
+    std::string why;
+    if (!display.Start(640, 360, why))
+        GTEST_SKIP() << why;
+    zktest::ScratchDir a, b;
+    const std::vector<std::string> args{"--level", "2", "--max-seconds", "3", "--seed", "5", "--size", "640x360"};
+    nlohmann::json headless = Play(args, a);
+    nlohmann::json windowed = Play(args, b, false);
+    ASSERT_TRUE(headless.is_object() && windowed.is_object());
+    EXPECT_EQ(windowed["ticks"], headless["ticks"]) << "--max-seconds stops the window too";
+    EXPECT_EQ(windowed["stateHash"], headless["stateHash"]);
+}
+
+TEST(LevelRunTest, TheArenaIsRefusedNotReplacedByALevel)
+{
+    zktest::ScratchDir dir;
+    ParseResult parsed = ParseCommandLine({"--headless", "--arena", "1", "--data-dir", dir.Path().string()});
+    ASSERT_TRUE(parsed.Ok()) << parsed.Error;
+    zk::LogCapture log;
+    EXPECT_EQ(RunGame(parsed.Options), 2);
+    EXPECT_TRUE(log.Contains("--arena")) << "the message names the option";
+    zk::Settings::Close();
+}
+
+TEST(LevelRunTest, NextButtonLeadsIntoTheFollowingLevelWithTheMeatKept)
+{
+    zktest::ScratchDir dir;
+    nlohmann::json r = Play({"--level", "1", "--levels", "2", "--max-seconds", "800"}, dir);
+    ASSERT_TRUE(r.is_object()) << "no report";
+    ASSERT_EQ(r["levels"].size(), 2u) << r.dump();
+    const nlohmann::json& first = r["levels"][0];
+    const nlohmann::json& second = r["levels"][1];
+    EXPECT_EQ(first["level"], 1);
+    EXPECT_EQ(first["outcome"], "win");
+    EXPECT_EQ(second["level"], 2) << "the win screen's next button plays level 2";
+    EXPECT_EQ(second["outcome"], "win") << r.dump();
+    EXPECT_EQ(r["popup"], "PopupWin");
+    EXPECT_EQ(r["meatAfter"].get<int64_t>() - r["meatBefore"].get<int64_t>(), WinPay(first) + WinPay(second));
+
+    const GameData stored = StoredGameData(dir);
+    EXPECT_EQ(stored.Meat, r["meatAfter"].get<int64_t>()) << "the report's balance is the stored one";
+    EXPECT_EQ(stored.MaxLevel, 3);
+}
+
+TEST(LevelRunTest, WithAdsFillingTheBotTakesTheTriplingAd)
+{
+    zktest::ScratchDir dir;
+    nlohmann::json r = Play({"--level", "1", "--ads", "ready", "--max-seconds", "400"}, dir);
+    ASSERT_TRUE(r.is_object()) << "no report";
+    EXPECT_EQ(r["outcome"], "win");
+    EXPECT_EQ(r["popup"], "PopupWin");
+    EXPECT_EQ(r["meatAfter"].get<int64_t>() - r["meatBefore"].get<int64_t>(), 3 * WinPay(r));
+    EXPECT_EQ(StoredGameData(dir).Meat, r["meatAfter"].get<int64_t>());
+}
+
+} // namespace
+} // namespace zarvok

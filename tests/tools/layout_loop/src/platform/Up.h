@@ -1,0 +1,3 @@
+#pragma once
+// The engine reaching up into the game: the layout check must refuse it.
+#include "level/Loop.h"
