@@ -50,11 +50,12 @@ TEST_F(FrameworkTest, AfterASceneChangeTheNewScenesInstanceIsReturned)
     zk::SceneManager::Register("A", [](zk::Scene& s) { s.CreateObject("m").AddComponent<Manager>(); });
     zk::SceneManager::Register("B", [](zk::Scene& s) { s.CreateObject("m").AddComponent<Manager>(); });
     zk::SceneManager::LoadSceneNow("A");
-    Manager* a = &Manager::Instance();
+    // A handle, not an address: the new instance may reuse the old one's memory.
+    zk::Ref<Manager> a = &Manager::Instance();
     zk::SceneManager::LoadScene("B");
     engine.Tick();
+    EXPECT_FALSE(a) << "the first scene's instance went with its scene";
     Manager* b = &Manager::Instance();
-    EXPECT_NE(a, b);
     EXPECT_EQ(&b->gameObject().scene(), &zk::SceneManager::Active());
 }
 

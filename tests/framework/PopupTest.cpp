@@ -309,10 +309,12 @@ TEST_F(PopupConfirmTest, AnAnswerMayAskTheNextQuestion)
 TEST_F(PopupConfirmTest, AnEmptyBoxMadeOnDemandDoesNotCrash)
 {
     // Asked for in a scene that has none: Instance makes an empty one.
+    zk::Ref<PopupConfirm> old = confirm;
     scene().Destroy(confirm->gameObject());
     engine.Tick();
+    ASSERT_FALSE(old);
     PopupConfirm& made = PopupConfirm::Instance();
-    EXPECT_NE(&made, confirm);
+    EXPECT_EQ(made.gameObject().Name(), "(singleton) PopupConfirm");
     made.Show("t", "m", [] {}).HideYes().HideNo().EditTextNo("x");
     made.OnClickYes();
     EXPECT_FALSE(made.YesCallback);

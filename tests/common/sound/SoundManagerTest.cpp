@@ -257,9 +257,9 @@ TEST_F(SoundTest, InstanceFollowsTheSceneAndEntryPointsAreSilentWithoutOne)
 {
     EXPECT_EQ(SoundManager::Instance(), sound);
     zk::SceneManager::Register("Next", [this](zk::Scene& s) { BuildScene(s); });
-    SoundManager* old = sound;
+    zk::Ref<SoundManager> old = sound;
     zk::SceneManager::LoadSceneNow("Next");
-    ASSERT_NE(sound, old);
+    ASSERT_FALSE(old) << "the first scene's manager went with its scene";
     EXPECT_EQ(SoundManager::Instance(), sound);
 
     zk::SceneManager::Register("Silent", [](zk::Scene&) {});
