@@ -71,7 +71,7 @@ protected:
     {
         _clips = new std::map<std::string, Buffer>();
         for (auto& c : AllClips())
-            (*_clips)[std::string(c.Name)] = c.Make();
+            (*_clips)[std::string(c.Name)] = MakeClip(c);
     }
     static void TearDownTestSuite() { delete _clips; }
     static const Buffer& Clip(const char* name) { return _clips->at(name); }
@@ -84,16 +84,15 @@ TEST_F(Rendered, EveryClipOfTheGameExistsOnceAndIsAudible)
     for (const char* name : GameClips) {
         const ClipRecipe* recipe = FindClip(name);
         ASSERT_NE(recipe, nullptr) << name;
-        EXPECT_EQ(recipe->Music, std::string(name).rfind("mfx_", 0) == 0) << name;
+        EXPECT_EQ(recipe->Music(), std::string(name).rfind("mfx_", 0) == 0) << name;
         const Buffer& b = Clip(name);
         float peak = 0.0f;
         for (float s : b) {
             ASSERT_TRUE(std::isfinite(s)) << name;
             peak = std::max(peak, std::abs(s));
         }
-        EXPECT_LE(peak, 0.9f) << name;
-        EXPECT_GE(peak, 0.7f) << name;
-        if (recipe->Music) {
+        EXPECT_GE(peak, 0.1f) << name;
+        if (recipe->Music()) {
             EXPECT_GE(Seconds(b), 10.0f) << name;
             EXPECT_LE(Seconds(b), 30.0f) << name;
             // Music keeps playing: no silent stretch of half a second anywhere.
@@ -111,7 +110,7 @@ TEST_F(Rendered, EveryClipOfTheGameExistsOnceAndIsAudible)
 TEST_F(Rendered, RenderingTwiceGivesTheSameSamples)
 {
     for (auto& c : AllClips())
-        EXPECT_TRUE(c.Make() == Clip(std::string(c.Name).c_str())) << c.Name;
+        EXPECT_TRUE(MakeClip(c) == Clip(std::string(c.Name).c_str())) << c.Name;
 }
 
 TEST_F(Rendered, MusicLoopsHaveNoSeam)
@@ -209,6 +208,51 @@ TEST(BuiltSounds, TheBuildWroteEveryClipIntoTheSoundFolder)
         EXPECT_EQ(w->Channels, 1);
         EXPECT_EQ(w->Samples.size(), FindClip(name)->Make().size()) << name;
     }
+}
+
+// What the player hears, measured on the files the build wrote: no DC offset
+// (it clicks when a clip starts or stops), no peak above -1 dBFS, and each
+// kind of clip (effects, interface, music) at its own loudness, so that no
+// effect is drowned by another or by the music.
+TEST(BuiltSounds, ClipsHaveNoOffsetAndTheLoudnessOfTheirKind)
+{
+    const std::string folder = zarvok::SoundFolder();
+    for (const ClipRecipe& recipe : AllClips()) {
+        const std::string name(recipe.Name);
+        std::ifstream f(folder + "/" + name + ".wav", std::ios::binary);
+        ASSERT_TRUE(f) << name;
+        auto w = DecodeWav(std::vector<uint8_t>{std::istreambuf_iterator<char>(f), {}});
+        ASSERT_TRUE(w) << name;
+        Buffer b;
+        for (int16_t s : w->Samples)
+            b.push_back(static_cast<float>(s) / 32767.0f);
+        float peak = 0.0f;
+        for (float s : b)
+            peak = std::max(peak, std::abs(s));
+        EXPECT_LT(std::abs(DcOffset(b)), 0.002f) << name;
+        EXPECT_LE(peak, PeakCeiling + 0.002f) << name;
+        EXPECT_NEAR(LoudnessDb(b, recipe.Music()), TargetLoudnessDb(recipe.Kind), 1.5f) << name;
+    }
+}
+
+TEST(Master, RemovesAnOffsetAndLevelsQuietAndLoudClipsAlike)
+{
+    // A quiet tone riding on an offset, and a loud one that would clip.
+    const Buffer quiet = Render(0.5f, [](float t, size_t) { return 0.2f + 0.05f * std::sin(2.0f * Pi * 220.0f * t); });
+    const Buffer loud = Render(0.5f, [](float t, size_t) { return 0.95f * std::sin(2.0f * Pi * 220.0f * t); });
+    for (const Buffer* in : {&quiet, &loud}) {
+        const Buffer out = Master(*in, ClipKind::Effect);
+        ASSERT_EQ(out.size(), in->size());
+        EXPECT_LT(std::abs(DcOffset(out)), 0.002f);
+        EXPECT_NEAR(LoudnessDb(out, false), TargetLoudnessDb(ClipKind::Effect), 1.0f);
+        for (float s : out)
+            ASSERT_LE(std::abs(s), PeakCeiling);
+        EXPECT_LT(std::abs(out.front()), 1e-3f);
+        EXPECT_LT(std::abs(out.back()), 1e-3f);
+    }
+    // Silence stays silent.
+    const Buffer silent(1000, 0.0f);
+    EXPECT_TRUE(Master(silent, ClipKind::Music) == silent);
 }
 
 } // namespace

@@ -5,29 +5,31 @@ namespace soundsynth {
 const std::vector<ClipRecipe>& AllClips()
 {
     static const std::vector<ClipRecipe> clips = {
-        {"mfx_menu", true, MakeMenuMusic},
-        {"mfx_crowd_chaos", true, MakeCrowdChaosMusic},
-        {"mfx_bonus", true, MakeBonusMusic},
-        {"sfx_click", false, MakeClick},
-        {"sfx_dinosaur", false, MakeRoar},
-        {"sfx_eat", false, MakeEat},
-        {"sfx_bomb", false, MakeBomb},
-        {"sfx_destruction", false, MakeDestruction},
-        {"sfx_level_up", false, MakeLevelUp},
-        {"sfx_footstep", false, MakeFootstep},
-        {"sfx_popup", false, MakePopup},
-        {"sfx_buy_upgrade", false, MakeBuyUpgrade},
-        {"sfx_spaceship_fly", false, MakeSpaceshipFly},
-        {"sfx_deploy", false, MakeDeploy},
-        {"sfx_bomb_drop", false, MakeBombDrop},
-        {"sfx_bomb_explosion", false, MakeBombExplosion},
-        {"sfx_win", false, MakeWin},
-        {"sfx_claim", false, MakeClaim},
-        {"sfx_dino_death", false, MakeDinoDeath},
-        {"sfx_lose", false, MakeLose},
+        {"mfx_menu", ClipKind::Music, MakeMenuMusic},
+        {"mfx_crowd_chaos", ClipKind::Music, MakeCrowdChaosMusic},
+        {"mfx_bonus", ClipKind::Music, MakeBonusMusic},
+        {"sfx_click", ClipKind::Interface, MakeClick},
+        {"sfx_dinosaur", ClipKind::Effect, MakeRoar},
+        {"sfx_eat", ClipKind::Effect, MakeEat},
+        {"sfx_bomb", ClipKind::Effect, MakeBomb},
+        {"sfx_destruction", ClipKind::Effect, MakeDestruction},
+        {"sfx_level_up", ClipKind::Effect, MakeLevelUp},
+        {"sfx_footstep", ClipKind::Effect, MakeFootstep},
+        {"sfx_popup", ClipKind::Interface, MakePopup},
+        {"sfx_buy_upgrade", ClipKind::Interface, MakeBuyUpgrade},
+        {"sfx_spaceship_fly", ClipKind::Effect, MakeSpaceshipFly},
+        {"sfx_deploy", ClipKind::Interface, MakeDeploy},
+        {"sfx_bomb_drop", ClipKind::Effect, MakeBombDrop},
+        {"sfx_bomb_explosion", ClipKind::Effect, MakeBombExplosion},
+        {"sfx_win", ClipKind::Interface, MakeWin},
+        {"sfx_claim", ClipKind::Interface, MakeClaim},
+        {"sfx_dino_death", ClipKind::Effect, MakeDinoDeath},
+        {"sfx_lose", ClipKind::Interface, MakeLose},
     };
     return clips;
 }
+
+Buffer MakeClip(const ClipRecipe& recipe) { return Master(recipe.Make(), recipe.Kind); }
 
 const ClipRecipe* FindClip(std::string_view name)
 {

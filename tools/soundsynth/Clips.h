@@ -1,6 +1,7 @@
 #pragma once
 // Every clip the game plays, by the name the game asks for.
 
+#include "Master.h"
 #include "Synth.h"
 
 #include <string_view>
@@ -10,12 +11,16 @@ namespace soundsynth {
 
 struct ClipRecipe {
     std::string_view Name;
-    bool Music; // a seamless loop
+    ClipKind Kind; // music is a seamless loop
     Buffer (*Make)();
+
+    bool Music() const { return Kind == ClipKind::Music; }
 };
 
 const std::vector<ClipRecipe>& AllClips();
 const ClipRecipe* FindClip(std::string_view name);
+// The clip as the game gets it: the recipe's sound, mastered for its kind.
+Buffer MakeClip(const ClipRecipe& recipe);
 
 // Effects (Effects.cpp)
 Buffer MakeClick();

@@ -41,7 +41,7 @@ int main(int argc, char** argv)
     for (auto& c : soundsynth::AllClips()) {
         std::string name(c.Name);
         std::string error;
-        if (!soundsynth::WriteWav(out + "/" + name + ".wav", c.Make(), soundsynth::SampleRate, error)) {
+        if (!soundsynth::WriteWav(out + "/" + name + ".wav", soundsynth::MakeClip(c), soundsynth::SampleRate, error)) {
             std::fprintf(stderr, "soundsynth: %s\n", error.c_str());
             return 1;
         }
