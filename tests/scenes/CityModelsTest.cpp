@@ -110,7 +110,7 @@ TEST_F(CityModelsTest, BuildingsFillTheirBoxAndShareBySizeStyleAndPaint)
 {
     for (int style = 0; style < BuildingStyleCount; ++style) {
         SCOPED_TRACE(style);
-        Vec3 size(12.0f, 18.0f, 10.0f);
+        Vec3 size(8.0f, 18.0f, 16.0f);
         BuildingParts b = BuildBuilding(Root(), BuildingStyle(style), size, 1);
         const zk::Bounds& bounds = MeshOf(b.Body)->LocalBounds();
         EXPECT_NEAR(bounds.Min.y, 0.0f, 0.01f);
@@ -122,6 +122,13 @@ TEST_F(CityModelsTest, BuildingsFillTheirBoxAndShareBySizeStyleAndPaint)
         EXPECT_GE(bounds.Size().z, size.z - 0.01f);
         EXPECT_LT(bounds.Size().z, size.z + 3.0f);
         EXPECT_GT(MeshOf(b.Body)->TriangleCount(), 12u) << "more than a bare box";
+        // Whatever stands on the roof stays over the walls: a roof turned or
+        // sheared off its house shows from above as a long dark wedge.
+        for (const zk::MeshVertex& v : MeshOf(b.Body)->Vertices())
+            if (v.Position.y > size.y + 0.01f) {
+                ASSERT_LE(std::abs(v.Position.x), size.x * 0.5f + 0.5f) << v.Position.y;
+                ASSERT_LE(std::abs(v.Position.z), size.z * 0.5f + 0.5f) << v.Position.y;
+            }
         EXPECT_EQ(MeshOf(BuildBuilding(Root(), BuildingStyle(style), size + Vec3(0.1f), 1).Body), MeshOf(b.Body))
             << "nearly equal sizes share a mesh";
         EXPECT_NE(MeshOf(BuildBuilding(Root(), BuildingStyle(style), size, 2).Body), MeshOf(b.Body));

@@ -102,7 +102,7 @@ MeshPtr Build(BuildingStyle style, Vec3 size, int paint)
         AddWindows(b, size, s, 0.5f);
         // A pitched roof: a four-sided pyramid squashed to the footprint.
         float h = std::min(size.x, size.z) * 0.35f;
-        b.Add(UnitPyramid(), {0, size.y + h * 0.5f, 0}, Euler(0, 45, 0), {size.x * 1.5f, h, size.z * 1.5f}, s.Roof);
+        b.Add(UnitPyramid(), {0, size.y + h * 0.5f, 0}, zk::IdentityQuat(), {size.x * 1.06f, h, size.z * 1.06f}, s.Roof);
         AddBox(b, {size.x * 0.25f, size.y + h * 0.6f, 0}, {0.6f, h, 0.6f}, Rgb(0x5d4037)); // chimney
         AddBox(b, {0, 1.2f, size.z * 0.5f + 0.06f}, {1.3f, 2.4f, 0.12f}, Rgb(0x3e2723));
         break;

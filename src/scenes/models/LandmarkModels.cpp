@@ -189,7 +189,7 @@ void ClockTower(zk::ModelBuilder& b)
     const Vec4 stone = Rgb(0xcfb684), dark = Rgb(0x8a744c), roof = Rgb(0x4d5a5e), face = Rgb(0xfafafa);
     // The long hall beside the tower, with pinnacles along its ridge.
     AddBox(b, {-11.0f, 5.0f, 0}, {16.0f, 10.0f, 9.0f}, stone);
-    b.Add(UnitPyramid(), {-11.0f, 11.5f, 0}, Euler(0, 45, 0), {24.0f, 3.0f, 13.0f}, roof);
+    b.Add(UnitPyramid(), {-11.0f, 11.5f, 0}, zk::IdentityQuat(), {17.0f, 3.0f, 9.2f}, roof);
     for (int i = 0; i < 7; ++i)
         for (float z : {-4.6f, 4.6f})
             AddSpike(b, {-18.0f + 2.3f * float(i), 10.0f, z}, {-18.0f + 2.3f * float(i), 12.5f, z}, 0.3f, dark);
@@ -212,7 +212,7 @@ void ClockTower(zk::ModelBuilder& b)
         AddBox(b, q * Vec3(0.6f, 29.0f, 3.72f), {1.4f, 0.2f, 0.1f}, Rgb(0x212121), q * Euler(0, 0, 30)); // minute hand
     }
     AddBox(b, {0, 33.5f, 0}, {6.0f, 3.0f, 6.0f}, Shade(stone, 0.9f));
-    b.Add(UnitPyramid(), {0, 39.0f, 0}, Euler(0, 45, 0), {9.0f, 8.0f, 9.0f}, roof);
+    b.Add(UnitPyramid(), {0, 39.0f, 0}, zk::IdentityQuat(), {6.4f, 8.0f, 6.4f}, roof);
     for (int c = 0; c < 4; ++c) {
         float sx = (c & 1) ? 1.0f : -1.0f, sz = (c & 2) ? 1.0f : -1.0f;
         AddSpike(b, {sx * 3.0f, 35.0f, sz * 3.0f}, {sx * 3.0f, 38.5f, sz * 3.0f}, 0.35f, roof);
@@ -246,7 +246,7 @@ void DomedFortress(zk::ModelBuilder& b)
     }
     // A gate tower in the middle of the front wall.
     AddBox(b, {0, 7.0f, half}, {5.0f, 14.0f, 5.0f}, brick);
-    b.Add(UnitPyramid(), {0, 17.0f, half}, Euler(0, 45, 0), {7.0f, 6.0f, 7.0f}, green);
+    b.Add(UnitPyramid(), {0, 17.0f, half}, zk::IdentityQuat(), {4.95f, 6.0f, 4.95f}, green);
     AddBall(b, {0, 20.3f, half}, Vec3(0.8f), Rgb(0xe53935));
     // The cathedral in the yard: a cluster of onion domes on drums, each painted differently.
     AddBox(b, {0, 3.0f, -2.0f}, {12.0f, 6.0f, 10.0f}, Rgb(0xf1e3c8));

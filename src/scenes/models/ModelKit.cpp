@@ -63,7 +63,14 @@ const zk::Mesh& UnitOctagon()
 }
 const zk::Mesh& UnitPyramid()
 {
-    static const MeshPtr m = zk::Primitives::Cone(0.5f, 1.0f, 4);
+    // Built square to the axes once, so a caller's non-uniform scale stretches
+    // it along the footprint: scaling a turned pyramid shears it into a kite.
+    static const MeshPtr m = [] {
+        zk::ModelBuilder b;
+        const float side = std::sqrt(2.0f);
+        b.Add(*zk::Primitives::Cone(0.5f, 1.0f, 4), Vec3(0.0f), Euler(0, 45, 0), {side, 1.0f, side});
+        return b.Build();
+    }();
     return *m;
 }
 

@@ -34,7 +34,7 @@ const zk::Mesh& UnitCylinder();
 const zk::Mesh& UnitCone();
 const zk::Mesh& UnitOctagon(); // an eight-sided cylinder, for posts and towers
 const zk::Mesh& UnitDome();    // the top half of a sphere, base at y = 0
-const zk::Mesh& UnitPyramid(); // four-sided, corners on the diagonals of a unit square once turned 45 degrees
+const zk::Mesh& UnitPyramid(); // four-sided, its base the unit square
 // A flat ring facing both up and down.
 MeshPtr DoubleSidedRing(float inner, float outer, int segments);
 
