@@ -112,13 +112,41 @@ void AddCameraRig(zk::GameObject& root, Vec3 start)
     controller.PlayerCamera = &eye;
 }
 
+// The grass around the city, and where its edge stops everyone.
+constexpr float GroundMargin = 20.0f;
+constexpr float EdgeInset = GroundMargin * 0.5f;
+constexpr float EdgeHeight = 20.0f;
+constexpr float EdgeThickness = 2.0f;
+
 void AddGround(zk::GameObject& root, const CityLayout& city)
 {
     zk::GameObject& ground = Child(root, "Ground");
     ground.SetLayer(GameLayers::Ground);
-    auto& collider = ground.AddComponent<zk::BoxCollider>(Vec3(city.Width + 40.0f, 1.0f, city.Depth + 40.0f));
+    auto& collider = ground.AddComponent<zk::BoxCollider>(Vec3(city.Width + 2.0f * GroundMargin, 1.0f,
+                                                                city.Depth + 2.0f * GroundMargin));
     collider.SetCenter(Vec3(0.0f, -0.5f, 0.0f));
     Looks::AddGroundVisual(ground, city);
+
+    // Unseen walls halfway across the grass around the city: whoever walks
+    // there slides along them instead of stepping off the ground.
+    const float x = city.Width * 0.5f + EdgeInset;
+    const float z = city.Depth * 0.5f + EdgeInset;
+    const float h = EdgeHeight * 0.5f;
+    const struct {
+        const char* Name;
+        Vec3 Centre;
+        Vec3 Size;
+    } walls[] = {
+        {"EdgeEast", {x + EdgeThickness * 0.5f, h, 0.0f}, {EdgeThickness, EdgeHeight, 2.0f * z + 2.0f * EdgeThickness}},
+        {"EdgeWest", {-x - EdgeThickness * 0.5f, h, 0.0f}, {EdgeThickness, EdgeHeight, 2.0f * z + 2.0f * EdgeThickness}},
+        {"EdgeNorth", {0.0f, h, z + EdgeThickness * 0.5f}, {2.0f * x, EdgeHeight, EdgeThickness}},
+        {"EdgeSouth", {0.0f, h, -z - EdgeThickness * 0.5f}, {2.0f * x, EdgeHeight, EdgeThickness}},
+    };
+    for (const auto& w : walls) {
+        zk::GameObject& wall = Child(ground, w.Name, w.Centre);
+        wall.SetLayer(GameLayers::Ground);
+        wall.AddComponent<zk::BoxCollider>(w.Size);
+    }
 }
 
 } // namespace
