@@ -24,8 +24,10 @@ void LevelManager::Load()
 
     if (SkyType == GameEnum::SkyType::Night)
         if (zk::GameObject* go = gameObject().scene().Find(DirectionalLightName))
-            if (auto* light = go->GetComponent<zk::Light>())
+            if (auto* light = go->GetComponent<zk::Light>()) {
                 light->Intensity = NightLightIntensity;
+                light->Color = MoonLightColor;
+            }
 }
 
 const LevelDinoConfig* LevelManager::GetDinoInfo(int userId) const

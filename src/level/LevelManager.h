@@ -18,6 +18,9 @@ public:
     // Name of the scene light a night level brightens.
     static constexpr const char* DirectionalLightName = "Directional Light";
     static constexpr float NightLightIntensity = 1.0f;
+    // At night that light is the moon's: cold and dim, so the night reads as
+    // night although the light's intensity rises.
+    static constexpr zk::Vec4 MoonLightColor{0.42f, 0.5f, 0.78f, 1.0f};
 
     zk::Ref<::zarvok::LevelGameType> LevelGameType;
     GameEnum::SkyType SkyType = GameEnum::SkyType::Day;

@@ -147,13 +147,17 @@ TEST_F(GameManagerTest, BrokenLevelDataIsReportedAndNothingStarts)
     }
 }
 
-TEST_F(GameManagerTest, ANightLevelBrightensTheLightToExactlyOne)
+TEST_F(GameManagerTest, ANightLevelBrightensTheLightToExactlyOneInTheMoonsColour)
 {
     LoadGame();
-    EXPECT_FLOAT_EQ(scene().Find("Directional Light")->GetComponent<zk::Light>()->Intensity, 0.4f);
+    const zk::Light* day = scene().Find("Directional Light")->GetComponent<zk::Light>();
+    EXPECT_FLOAT_EQ(day->Intensity, 0.4f);
+    EXPECT_NE(day->Color, LevelManager::MoonLightColor);
     level.Sky = GameEnum::SkyType::Night;
     LoadGame();
-    EXPECT_FLOAT_EQ(scene().Find("Directional Light")->GetComponent<zk::Light>()->Intensity, 1.0f);
+    const zk::Light* night = scene().Find("Directional Light")->GetComponent<zk::Light>();
+    EXPECT_FLOAT_EQ(night->Intensity, 1.0f);
+    EXPECT_EQ(night->Color, LevelManager::MoonLightColor);
     level.WithLight = false;
     LoadGame();
     EXPECT_FALSE(gm().IsSetupFailed()) << "a night level without its light still plays";
