@@ -1,5 +1,6 @@
 #include "common/effects/TouchTutorialUI.h"
 
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 
 namespace zarvok {
@@ -15,10 +16,19 @@ void TouchTutorialUI::Start()
         button->OnClick.AddListener(*this, [this] { OnClick(); });
 }
 
+void TouchTutorialUI::Update()
+{
+    const zk::Vec2 steer = zk::Input::Direction();
+    if (steer.x != 0.0f || steer.y != 0.0f)
+        OnClick();
+}
+
 void TouchTutorialUI::OnClick()
 {
     if (zk::GameObject* panel = Panel.Get())
         panel->SetActive(false);
+    // Nothing left to watch for.
+    SetEnabled(false);
 }
 
 } // namespace zarvok

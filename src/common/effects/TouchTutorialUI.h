@@ -1,6 +1,6 @@
 #pragma once
 // The touch hint of a level: shown when the scene starts, hidden when the
-// player taps it.
+// player taps it or first steers, by any means (a drag, keys, a stick).
 
 #include "framework/SingletonGame.h"
 
@@ -15,6 +15,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 };
 
 } // namespace zarvok

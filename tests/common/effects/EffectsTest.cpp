@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"
@@ -206,6 +207,34 @@ TEST_F(EffectsTest, TheTouchHintShowsAtTheStartAndHidesWhenTapped)
     EXPECT_TRUE(panel.ActiveSelf());
     button.OnClick.Invoke();
     EXPECT_FALSE(panel.ActiveSelf());
+}
+
+TEST_F(EffectsTest, TheTouchHintHidesAtTheFirstSteerOfAnyKind)
+{
+    zk::Scene& scene = zk::SceneManager::Active();
+    const struct {
+        const char* Name;
+        void (*Steer)();
+    } cases[] = {
+        {"keys", [] { zk::Input::PressKey(zk::Key::W); }},
+        {"stick", [] { zk::Input::SetControllerStick(zk::Vec2(0.6f, 0.0f)); }},
+        {"drag", [] { zk::Input::SetVirtualStick(zk::Vec2(0.0f, -0.4f)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        zk::Input::Reset();
+        auto& ui = scene.CreateObject("TouchTutorialUI").AddComponent<TouchTutorialUI>();
+        auto& panel = scene.CreateObject("Panel", &ui.transform());
+        ui.Panel = &panel;
+        Play(0.1);
+        EXPECT_TRUE(panel.ActiveSelf()) << "no steer yet";
+        c.Steer();
+        Play(0.05);
+        EXPECT_FALSE(panel.ActiveSelf());
+        scene.Destroy(ui.gameObject());
+        Play(0.02);
+    }
+    zk::Input::Reset();
 }
 
 TEST_F(EffectsTest, ADriftingLabelSwellsShrinksFadesAndParksOutOfSight)
