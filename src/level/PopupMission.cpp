@@ -5,6 +5,7 @@
 #include "level/PopupHelpers.h"
 #include "level/UiManager.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "vocab/GameSave.h"
 
 #include <string>
@@ -30,6 +31,21 @@ void PopupMission::Hide()
     UiManager::Instance().Visible(true);
     if (::zarvok::PopupBase* p = PopupBase.Get())
         p->Exit();
+}
+
+bool PopupMission::CloseKeyPressed()
+{
+    for (zk::Key k : {zk::Key::Return, zk::Key::Space, zk::Key::Escape, zk::Key::Up, zk::Key::Down, zk::Key::Left,
+                      zk::Key::Right})
+        if (zk::Input::GetKeyDown(k))
+            return true;
+    return false;
+}
+
+void PopupMission::Update()
+{
+    if (IsShown() && CloseKeyPressed())
+        Hide();
 }
 
 bool PopupMission::IsShown() const

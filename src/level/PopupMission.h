@@ -35,6 +35,13 @@ public:
     // The close button: full speed again, controls back.
     void Hide();
     bool IsShown() const;
+
+    // Keys that close the screen as its button does: a player without a
+    // mouse (or with a controller, whose buttons press these) is not stuck.
+    static bool CloseKeyPressed();
+
+protected:
+    void Update() override;
 };
 
 } // namespace zarvok

@@ -1,5 +1,6 @@
 #include "level/UiManager.h"
 
+#include "level/PopupMission.h"
 #include "level/PopupPause.h"
 #include "platform/input/Input.h"
 #include "vocab/GameSave.h"
@@ -16,6 +17,9 @@ void UiManager::Start()
 void UiManager::Update()
 {
     if (!zk::Input::GetKeyDown(zk::Key::Escape))
+        return;
+    // Escape on the mission screen closes it (the screen sees to that).
+    if (PopupMission::Exists() && PopupMission::Instance().IsShown())
         return;
     if (PopupPause::Exists() && PopupPause::Instance().IsShown()) {
         PopupPause::Instance().OnClickResume();

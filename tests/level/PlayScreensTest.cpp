@@ -212,6 +212,29 @@ TEST_F(PlayScreensTest, PauseStopsTheClockAndSwitchesTheBlood)
 
 // Escape stands in for the pause button, and for resume on the pause screen;
 // behind another screen (controls hidden) it does nothing.
+TEST_F(PlayScreensTest, TheMissionScreenClosesOnAnyOfItsKeys)
+{
+    for (zk::Key key : {zk::Key::Return, zk::Key::Space, zk::Key::Escape, zk::Key::Up, zk::Key::Down, zk::Key::Left,
+                        zk::Key::Right}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        LoadGame();
+        ASSERT_TRUE(PopupMission::Instance().IsShown());
+        zk::Input::PressKey(zk::Key::W); // steering keys held do nothing to it
+        engine.Tick();
+        zk::Input::EndTick();
+        EXPECT_TRUE(PopupMission::Instance().IsShown());
+        zk::Input::PressKey(key);
+        engine.Tick();
+        zk::Input::EndTick();
+        zk::Input::ReleaseKey(key);
+        zk::Input::ReleaseKey(zk::Key::W);
+        EXPECT_FALSE(PopupMission::Instance().IsShown());
+        EXPECT_FLOAT_EQ(zk::Time::TimeScale(), 1.0f);
+        EXPECT_TRUE(HudShown());
+        EXPECT_FALSE(PopupPause::Instance().IsShown()) << "closing the mission is not a pause";
+    }
+}
+
 TEST_F(PlayScreensTest, EscapePausesAndResumes)
 {
     // As the front end feeds it: each tick ends the input's tick.

@@ -22,6 +22,7 @@ std::optional<Key> KeyFromScancode(SDL_Scancode code)
     case SDL_SCANCODE_F11: return Key::F11;
     case SDL_SCANCODE_F12: return Key::F12;
     case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+    case SDL_SCANCODE_SPACE: return Key::Space;
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER: return Key::Return;
     default: return std::nullopt;

@@ -11,7 +11,7 @@ enum class Key : uint8_t {
     E, Q, H, M,
     Escape,
     F3, F11, F12,
-    Backspace, Return,
+    Backspace, Return, Space,
     Count
 };
 
