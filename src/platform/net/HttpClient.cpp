@@ -208,16 +208,22 @@ void HttpClient::Perform(Job& job)
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    curl_slist* headers = nullptr;
     if (job.Post) {
         // The body stays in the job for the whole transfer.
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.FormBody.size()));
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, job.FormBody.c_str());
+        // No "Expect: 100-continue": a server that does not answer it would
+        // cost every larger form a second of waiting.
+        headers = curl_slist_append(headers, "Expect:");
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     }
 
     CURLcode code = curl_easy_perform(curl);
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(curl);
+    curl_slist_free_all(headers);
 
     out.Status = status;
     const std::string limit = std::to_string(job.Options.MaxBytes);
