@@ -139,6 +139,17 @@ TEST_F(TavExecuteTest, TheEnvironmentNamesTheServiceToo)
     EXPECT_EQ(SavedCode(), "jp");
 }
 
+TEST_F(TavExecuteTest, AStoreBuiltWithItsSceneStartsAndLooksUp)
+{
+    zk::SceneManager::Register("WithStore", [](zk::Scene& scene) { scene.CreateObject("TavExecute").AddComponent<TavExecute>(); });
+    server.Serve("/json", {200, R"({"countryCode":"NZ"})"});
+    UseService();
+    ASSERT_TRUE(zk::SceneManager::LoadSceneNow("WithStore"));
+    TickUntilAnswered();
+    EXPECT_EQ(server.Targets(), Strings{"/json"});
+    EXPECT_EQ(SavedCode(), "nz");
+}
+
 TEST_F(TavExecuteTest, TheFirstStoreLoadsOnceAndOutlivesTheScene)
 {
     zk::SceneManager::Register("Next", [](zk::Scene& scene) { scene.CreateObject("TavExecute").AddComponent<TavExecute>(); });
