@@ -1,12 +1,12 @@
 #pragma once
 // Web requests on libcurl: GET and form POST. Requests run one after another
-// on a worker thread;
-// their results wait in a queue until Poll hands them to their callbacks on
-// the calling (main) thread, so game code never sees another thread. Every
-// request has connect and total time-outs and a cap on the answer's size;
-// only http:// and https:// are accepted. An answer outside 2xx, a time-out,
-// a refused URL or an oversized body is a failure with a reason. Reasons
-// and logs name the host only: a URL may carry a token in its query.
+// on a worker thread; their results wait in a queue until Poll hands them to
+// their callbacks on the calling (main) thread, so game code never sees
+// another thread. Every request has connect and total time-outs and a cap on
+// the answer's size; only http:// and https:// are accepted. An answer
+// outside 2xx, a time-out, a refused URL or an oversized body is a failure
+// with a reason. Reasons and logs name the host only: a URL may carry a
+// token in its query.
 
 #include "platform/net/UrlEncoding.h"
 
