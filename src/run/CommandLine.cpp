@@ -172,6 +172,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
                 break;
             }
             o.Ads = v;
+        } else if (a == "--network") {
+            if (!value(v))
+                break;
+            if (v != "online" && v != "offline") {
+                r.Error = "--network wants online or offline, got '" + v + "'";
+                break;
+            }
+            o.NetworkOnline = v == "online";
         } else if (a == "--size") {
             if (!value(v))
                 break;
@@ -224,6 +232,8 @@ std::string UsageText()
            "  --upgrades LIST        upgrade steps for the equipped zarvok, e.g. POWER=3,SPEED\n"
            "  --report FILE          write a JSON report at exit (- for standard output)\n"
            "  --ads ready|none|fail  how the local ad service behaves\n"
+           "  --network online|offline\n"
+           "                         what the internet check answers (default: the system's routes)\n"
            "  --fullscreen, --windowed, --size WxH   window mode\n"
            "  --screenshot FILE      write a PNG screenshot and exit\n"
            "  --screenshot-after T   ... after T seconds of play\n";

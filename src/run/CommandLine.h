@@ -30,6 +30,9 @@ struct CommandLine {
     std::optional<int> Zarvok; // roster id to own and equip for this run
     int Levels = 1;
     std::optional<std::string> Ads; // ready | none | fail
+    // --network online|offline: the internet check's answer, forced (tests,
+    // demos); unset, the desktop's routing tables decide.
+    std::optional<bool> NetworkOnline;
     bool Fullscreen = false;
     bool Windowed = false;
     std::optional<std::pair<int, int>> Size;

@@ -94,6 +94,11 @@ int RunGame(const CommandLine& options)
         if (auto fill = zk::ParseAdFill(*options.Ads))
             if (auto* local = dynamic_cast<zk::LocalAdService*>(&zk::Services::Ads()))
                 local->SetFill(*fill);
+    // --network: the internet check's answer, whatever the routes say.
+    if (options.NetworkOnline) {
+        zk::Services::SetNetwork(std::make_unique<zk::FixedNetworkStatus>(*options.NetworkOnline));
+        zk::Log::Info(std::string("zarvok: the network is taken as ") + (*options.NetworkOnline ? "online" : "offline"));
+    }
 
     // Clips come from the synthesiser's output folder (<...>/sounds). Headless
     // runs keep the null audio backend, which keeps clip timing.

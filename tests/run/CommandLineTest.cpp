@@ -26,6 +26,13 @@ TEST(CommandLineTest, ParsesTheRunnerFlags)
     EXPECT_EQ(r.Options.Size->first, 1280);
 }
 
+TEST(CommandLineTest, NetworkIsForcedOnlyWhenAsked)
+{
+    EXPECT_FALSE(ParseCommandLine({}).Options.NetworkOnline.has_value());
+    EXPECT_EQ(ParseCommandLine({"--network", "online"}).Options.NetworkOnline, true);
+    EXPECT_EQ(ParseCommandLine({"--network", "offline"}).Options.NetworkOnline, false);
+}
+
 TEST(CommandLineTest, BadInputNamesTheProblem)
 {
     struct Case {
@@ -40,6 +47,8 @@ TEST(CommandLineTest, BadInputNamesTheProblem)
         {{"--level", "3x"}, "--level"},
         {{"--size", "10x10"}, "--size"},
         {{"--ads", "maybe"}, "--ads"},
+        {{"--network", "ONLINE"}, "--network wants online or offline, got 'ONLINE'"},
+        {{"--network"}, "--network needs a value"},
         {{"--upgrades", "POWER,JUMP"}, "'JUMP'"},
         {{"--upgrades", "SPEED=0"}, "'SPEED=0'"},
         {{"--zarvok", "16"}, "--zarvok"},

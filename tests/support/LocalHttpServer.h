@@ -1,7 +1,8 @@
 #pragma once
 // A tiny HTTP/1.1 server on 127.0.0.1 (a free port) for tests of web
-// requests: one thread, one connection at a time, canned replies by path.
-// Nothing here reaches beyond this machine.
+// requests: one thread, one connection at a time, canned replies by path,
+// every request (method, target, body) recorded. Nothing here reaches beyond
+// this machine.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -35,6 +36,13 @@ public:
         double DelaySeconds;  // before answering (time-out tests)
         bool NoContentLength; // body until the connection closes
         std::string Location; // for redirects
+    };
+
+    struct Request {
+        std::string Method;
+        std::string Target; // with its query
+        std::string ContentType;
+        std::string Body;
     };
 
     LocalHttpServer()
@@ -84,7 +92,16 @@ public:
     std::vector<std::string> Targets() const
     {
         std::lock_guard lock(_mutex);
-        return _targets;
+        std::vector<std::string> out;
+        for (const Request& r : _requests)
+            out.push_back(r.Target);
+        return out;
+    }
+
+    std::vector<Request> Requests() const
+    {
+        std::lock_guard lock(_mutex);
+        return _requests;
     }
 
 private:
@@ -105,26 +122,29 @@ private:
     void Handle(int client)
     {
         std::string request;
-        char buffer[4096];
-        while (request.find("\r\n\r\n") == std::string::npos && request.size() < 65536) {
-            pollfd p{client, POLLIN, 0};
-            if (::poll(&p, 1, 2000) <= 0)
-                return;
-            ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
-            if (n <= 0)
-                return;
-            request.append(buffer, static_cast<size_t>(n));
-        }
+        if (!Receive(client, request, [](const std::string& r) { return r.find("\r\n\r\n") != std::string::npos; }))
+            return;
         size_t start = request.find(' ');
         size_t end = request.find(' ', start + 1);
         if (start == std::string::npos || end == std::string::npos)
             return;
-        std::string target = request.substr(start + 1, end - start - 1);
-        std::string path = target.substr(0, target.find('?'));
+        Request seen;
+        seen.Method = request.substr(0, start);
+        seen.Target = request.substr(start + 1, end - start - 1);
+        const size_t headEnd = request.find("\r\n\r\n") + 4;
+        const std::string lowerHead = Lower(request.substr(0, headEnd));
+        seen.ContentType = HeaderValue(request, lowerHead, "content-type");
+        size_t length = 0;
+        if (std::string declared = HeaderValue(request, lowerHead, "content-length"); !declared.empty())
+            length = std::stoul(declared);
+        if (!Receive(client, request, [&](const std::string& r) { return r.size() >= headEnd + length; }))
+            return;
+        seen.Body = request.substr(headEnd, length);
+        std::string path = seen.Target.substr(0, seen.Target.find('?'));
         Reply reply{404, "not found"};
         {
             std::lock_guard lock(_mutex);
-            _targets.push_back(target);
+            _requests.push_back(seen);
             if (auto it = _replies.find(path); it != _replies.end())
                 reply = it->second;
         }
@@ -139,6 +159,46 @@ private:
         if (!reply.Location.empty())
             head += "Location: " + reply.Location + "\r\n";
         Send(client, head + "\r\n" + reply.Body);
+    }
+
+    // Reads into `request` until `complete` holds; false when the client
+    // stops sending or the request grows past 64 KiB.
+    template <class Complete>
+    static bool Receive(int client, std::string& request, Complete complete)
+    {
+        char buffer[4096];
+        while (!complete(request)) {
+            if (request.size() >= 65536)
+                return false;
+            pollfd p{client, POLLIN, 0};
+            if (::poll(&p, 1, 2000) <= 0)
+                return false;
+            ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                return false;
+            request.append(buffer, static_cast<size_t>(n));
+        }
+        return true;
+    }
+
+    static std::string Lower(std::string text)
+    {
+        for (char& c : text)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        return text;
+    }
+
+    // The value of a header (`name` in lower case), read from `request` at
+    // the place found in its lower-cased copy `head`.
+    static std::string HeaderValue(const std::string& request, const std::string& head, const std::string& name)
+    {
+        size_t at = head.find("\r\n" + name + ":");
+        if (at == std::string::npos)
+            return {};
+        size_t from = request.find_first_not_of(' ', at + name.size() + 3);
+        size_t to = request.find("\r\n", from);
+        return request.substr(from, to - from);
     }
 
     static void Send(int client, const std::string& bytes)
@@ -158,7 +218,7 @@ private:
     std::thread _thread;
     mutable std::mutex _mutex;
     std::map<std::string, Reply> _replies;
-    std::vector<std::string> _targets;
+    std::vector<Request> _requests;
 };
 
 } // namespace zktest

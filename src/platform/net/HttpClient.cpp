@@ -112,8 +112,17 @@ std::string HttpClient::HostForLog(std::string_view url)
 
 void HttpClient::Get(std::string url, const HttpRequestOptions& options, Callback done)
 {
+    Submit(Job{std::move(url), options, std::move(done), false, {}, {}});
+}
+
+void HttpClient::PostForm(std::string url, const FormFields& fields, const HttpRequestOptions& options, Callback done)
+{
+    Submit(Job{std::move(url), options, std::move(done), true, EncodeFields(fields), {}});
+}
+
+void HttpClient::Submit(Job job)
+{
     ++_outstanding;
-    Job job{std::move(url), options, std::move(done), {}};
     std::string refused = CheckUrl(job.Url);
     std::lock_guard lock(_mutex);
     if (!refused.empty()) {
@@ -199,11 +208,22 @@ void HttpClient::Perform(Job& job)
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    curl_slist* headers = nullptr;
+    if (job.Post) {
+        // The body stays in the job for the whole transfer.
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.FormBody.size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, job.FormBody.c_str());
+        // No "Expect: 100-continue": a server that does not answer it would
+        // cost every larger form a second of waiting.
+        headers = curl_slist_append(headers, "Expect:");
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    }
 
     CURLcode code = curl_easy_perform(curl);
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(curl);
+    curl_slist_free_all(headers);
 
     out.Status = status;
     const std::string limit = std::to_string(job.Options.MaxBytes);

@@ -1,11 +1,14 @@
 #pragma once
-// Web requests on libcurl. Requests run one after another on a worker thread;
-// their results wait in a queue until Poll hands them to their callbacks on
-// the calling (main) thread, so game code never sees another thread. Every
-// request has connect and total time-outs and a cap on the answer's size;
-// only http:// and https:// are accepted. An answer outside 2xx, a time-out,
-// a refused URL or an oversized body is a failure with a reason. Reasons
-// and logs name the host only: a URL may carry a token in its query.
+// Web requests on libcurl: GET and form POST. Requests run one after another
+// on a worker thread; their results wait in a queue until Poll hands them to
+// their callbacks on the calling (main) thread, so game code never sees
+// another thread. Every request has connect and total time-outs and a cap on
+// the answer's size; only http:// and https:// are accepted. An answer
+// outside 2xx, a time-out, a refused URL or an oversized body is a failure
+// with a reason. Reasons and logs name the host only: a URL may carry a
+// token in its query.
+
+#include "platform/net/UrlEncoding.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -46,6 +49,10 @@ public:
     // Queues a GET. A URL that CheckUrl refuses is never sent; its failure is
     // delivered by Poll like any other.
     void Get(std::string url, const HttpRequestOptions& options, Callback done);
+    // Queues a POST of `fields` as an application/x-www-form-urlencoded body
+    // (an empty body for no fields); refused URLs as for Get. A redirect is
+    // followed with a GET, as browsers do.
+    void PostForm(std::string url, const FormFields& fields, const HttpRequestOptions& options, Callback done);
 
     // Calls the callbacks of the requests finished so far; returns how many.
     // Cheap when nothing is outstanding.
@@ -63,9 +70,12 @@ private:
         std::string Url;
         HttpRequestOptions Options;
         Callback Done;
+        bool Post = false;
+        std::string FormBody; // POST only
         HttpResponse Result;
     };
 
+    void Submit(Job job);
     void Run();
     void Perform(Job& job);
 

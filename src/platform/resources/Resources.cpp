@@ -94,6 +94,11 @@ void Resources::RegisterTextFile(std::string path, std::string filePath)
     R().Texts[std::move(path)] = {std::nullopt, std::move(filePath)};
 }
 
+bool Resources::HasText(std::string_view path)
+{
+    return R().Texts.find(path) != R().Texts.end();
+}
+
 std::optional<std::string> Resources::LoadText(std::string_view path)
 {
     auto& texts = R().Texts;

@@ -56,6 +56,8 @@ public:
     // Registers a text resource read from a file when first asked for.
     static void RegisterTextFile(std::string path, std::string filePath);
     static std::optional<std::string> LoadText(std::string_view path);
+    // Whether a text resource is registered under `path` (read or not yet).
+    static bool HasText(std::string_view path);
 
     // A folder of PNG images; the files are listed when first asked for.
     static void RegisterSpriteFolder(std::string path, std::string directory);

@@ -19,6 +19,9 @@ public:
     // Where the remote configuration is fetched from; it may carry an access
     // token in its query, so it is treated as a secret too.
     static constexpr ServiceKey RemoteConfigUrl{"ZARVOK_REMOTE_CONFIG_URL", "remote_config_url"};
+    // The base URL of the IP-geolocation service ("http://host[:port]"); none
+    // is built in, so without it no lookup is made.
+    static constexpr ServiceKey GeoIpUrl{"ZARVOK_GEOIP_URL", "geoip_url"};
 
     // Empty when neither source holds the key.
     static std::string Read(const ServiceKey& key);

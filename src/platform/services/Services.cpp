@@ -3,6 +3,8 @@
 #include "platform/services/LocalAdService.h"
 #include "platform/services/LocalAttributionService.h"
 #include "platform/services/LocalCloudService.h"
+#include "platform/services/LocalSocialService.h"
+#include "platform/services/RouteNetworkStatus.h"
 
 namespace zk {
 
@@ -10,6 +12,8 @@ namespace {
 std::unique_ptr<AdService> gAds;
 std::unique_ptr<CloudService> gCloud;
 std::unique_ptr<AttributionService> gAttribution;
+std::unique_ptr<SocialService> gSocial;
+std::unique_ptr<NetworkStatus> gNetwork;
 std::filesystem::path gDataDir;
 
 std::filesystem::path DataDir()
@@ -39,9 +43,25 @@ AttributionService& Services::Attribution()
     return *gAttribution;
 }
 
+SocialService& Services::Social()
+{
+    if (!gSocial)
+        gSocial = std::make_unique<LocalSocialService>(DataDir());
+    return *gSocial;
+}
+
+NetworkStatus& Services::Network()
+{
+    if (!gNetwork)
+        gNetwork = std::make_unique<RouteNetworkStatus>();
+    return *gNetwork;
+}
+
 void Services::SetAds(std::unique_ptr<AdService> service) { gAds = std::move(service); }
 void Services::SetCloud(std::unique_ptr<CloudService> service) { gCloud = std::move(service); }
 void Services::SetAttribution(std::unique_ptr<AttributionService> service) { gAttribution = std::move(service); }
+void Services::SetSocial(std::unique_ptr<SocialService> service) { gSocial = std::move(service); }
+void Services::SetNetwork(std::unique_ptr<NetworkStatus> status) { gNetwork = std::move(status); }
 
 void Services::Configure(const std::filesystem::path& dataDir, bool cloudEnabled)
 {
@@ -49,6 +69,7 @@ void Services::Configure(const std::filesystem::path& dataDir, bool cloudEnabled
     gAds = std::make_unique<LocalAdService>();
     gCloud = std::make_unique<LocalCloudService>(dataDir, cloudEnabled);
     gAttribution = std::make_unique<LocalAttributionService>(dataDir);
+    gSocial = std::make_unique<LocalSocialService>(dataDir);
 }
 
 void Services::Reset()
@@ -56,6 +77,8 @@ void Services::Reset()
     gAds.reset();
     gCloud.reset();
     gAttribution.reset();
+    gSocial.reset();
+    gNetwork.reset();
     gDataDir.clear();
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 // The outside services in use for this run. Each defaults to its local
-// implementation (the cloud and attribution ones writing into the system temp
-// folder until Configure names the data directory); tests install their own.
+// implementation (the cloud, attribution and social ones writing into the
+// system temp folder until Configure names the data directory; the network
+// check reading the routing tables); tests and the command line install their
+// own.
 
 #include "platform/services/AdService.h"
 #include "platform/services/AttributionService.h"
 #include "platform/services/CloudService.h"
+#include "platform/services/NetworkStatus.h"
+#include "platform/services/SocialService.h"
 
 #include <filesystem>
 #include <memory>
@@ -17,12 +21,17 @@ public:
     static AdService& Ads();
     static CloudService& Cloud();
     static AttributionService& Attribution();
+    static SocialService& Social();
+    static NetworkStatus& Network();
 
     static void SetAds(std::unique_ptr<AdService> service);
     static void SetCloud(std::unique_ptr<CloudService> service);
     static void SetAttribution(std::unique_ptr<AttributionService> service);
+    static void SetSocial(std::unique_ptr<SocialService> service);
+    // Kept by Configure: a forced online/offline mode outlives it.
+    static void SetNetwork(std::unique_ptr<NetworkStatus> status);
 
-    // Local services writing into `dataDir`.
+    // Local services writing into `dataDir` (the network check is left as set).
     static void Configure(const std::filesystem::path& dataDir, bool cloudEnabled = true);
     // Drops every service (the next call makes the defaults again).
     static void Reset();

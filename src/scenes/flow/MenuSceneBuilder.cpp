@@ -2,6 +2,7 @@
 
 #include "app/DeployCircleUI.h"
 #include "app/PopupDeployMode.h"
+#include "app/TavExecute.h"
 #include "data/DinoModels.h"
 #include "data/GameModels.h"
 #include "framework/PopupBase.h"
@@ -90,6 +91,10 @@ void BuildMenuScene(zk::Scene& scene)
 {
     BuildSoundManager(scene);
     BuildServiceObjects(scene);
+    // A copy of the splash's store: it loads nothing, but retries the country
+    // lookup each time the menu opens while none is known. Its own top-level
+    // object, as the first copy moves to the persistent scene.
+    scene.CreateObject("TavExecute").AddComponent<TavExecute>();
     BuildStage(scene);
 
     zk::GameObject& canvas = ui::Canvas(scene, "MenuCanvas", 10);

@@ -1,6 +1,7 @@
 #include "scenes/flow/SplashSceneBuilder.h"
 
 #include "app/SplashScene.h"
+#include "app/TavExecute.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "scenes/UiBuild.h"
@@ -19,6 +20,9 @@ void BuildSplashScene(zk::Scene& scene)
     ui::Text(canvas, "TxtTitle", ui::Vec2(0.5f), ui::Vec2(0.5f), ui::Vec2(1400, 200), ui::Vec2(0, -40), "ZARVOK", 160,
              ui::Vec4(1.0f, 0.78f, 0.2f, 1.0f));
     scene.CreateObject("SplashScene").AddComponent<SplashScene>();
+    // After the splash, so that the record is loaded when the store starts and
+    // asks whether a country code is saved.
+    scene.CreateObject("TavExecute").AddComponent<TavExecute>();
 }
 
 void RegisterSplashScene() { zk::SceneManager::Register(Constants::SplashScene, BuildSplashScene); }

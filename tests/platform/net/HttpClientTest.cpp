@@ -107,6 +107,43 @@ TEST(HttpClientTest, ResultsArriveOnlyThroughPollOnTheCallingThread)
     EXPECT_EQ(client.Poll(), 0);
 }
 
+TEST(HttpClientTest, PostFormSendsTheEscapedFieldsAndTreatsTheAnswerLikeAGet)
+{
+    Server server;
+    ASSERT_TRUE(server.Ok());
+    server.Serve("/form", {200, "stored"});
+    server.Serve("/full", {507, "no room"});
+    server.Serve("/moved", {303, "", 0.0, false, "/form"});
+    HttpClient client;
+    std::vector<HttpResponse> got;
+    auto keep = [&](const HttpResponse& r) { got.push_back(r); };
+    const std::string big(5000, 'b'); // large enough that a client might wait for "100 Continue"
+    client.PostForm(server.Url("/form"), {{"name", "Bo Li"}, {"note", "a&b=c"}, {"big", big}}, {}, keep);
+    client.PostForm(server.Url("/form"), {}, {}, keep);
+    client.PostForm(server.Url("/full"), {{"k", "v"}}, {}, keep);
+    client.PostForm(server.Url("/moved"), {{"k", "v"}}, {}, keep);
+    Drain(client);
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_TRUE(got[0].Ok) << got[0].Error;
+    EXPECT_EQ(got[0].Body, "stored");
+    EXPECT_TRUE(got[1].Ok) << got[1].Error;
+    EXPECT_FALSE(got[2].Ok);
+    EXPECT_EQ(got[2].Body, "");
+    EXPECT_NE(got[2].Error.find("HTTP 507"), std::string::npos) << got[2].Error;
+    EXPECT_TRUE(got[3].Ok) << got[3].Error;
+
+    auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 5u);
+    EXPECT_EQ(requests[0].Method, "POST");
+    EXPECT_EQ(requests[0].ContentType, "application/x-www-form-urlencoded");
+    EXPECT_EQ(requests[0].Body, "name=Bo%20Li&note=a%26b%3Dc&big=" + big);
+    EXPECT_EQ(requests[1].Method, "POST");
+    EXPECT_EQ(requests[1].Body, "");
+    EXPECT_EQ(requests[3].Target, "/moved");
+    EXPECT_EQ(requests[4].Method, "GET") << "a 303 is followed with a GET";
+    EXPECT_EQ(requests[4].Body, "");
+}
+
 struct RefusedCase {
     const char* Url;
     const char* Reason;
@@ -134,7 +171,8 @@ TEST(HttpClientTest, OnlyHttpAndHttpsUrlsAreSent)
         EXPECT_NE(HttpClient::CheckUrl(url).find(c.Reason), std::string::npos) << url << ": " << HttpClient::CheckUrl(url);
         std::optional<HttpResponse> got;
         client.Get(url, {}, [&](const HttpResponse& r) { got = r; });
-        EXPECT_EQ(client.Poll(), 1) << "a refusal is ready at once: " << url;
+        client.PostForm(url, {{"k", "v"}}, {}, [&](const HttpResponse&) {});
+        EXPECT_EQ(client.Poll(), 2) << "a refusal is ready at once: " << url;
         ASSERT_TRUE(got.has_value());
         EXPECT_FALSE(got->Ok);
         EXPECT_NE(got->Error.find(c.Reason), std::string::npos) << got->Error;

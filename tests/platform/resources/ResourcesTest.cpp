@@ -69,6 +69,8 @@ TEST(ResourcesTest, TextFilesAndSpriteFolders)
     zk::Resources::RegisterTextFile("gone", (dir / "gone.txt").string());
     zk::Resources::RegisterSpriteFolder("Flags", (dir / "flags").string());
     EXPECT_EQ(zk::Resources::LoadText("names").value_or(""), "Ana\nBo\n");
+    EXPECT_TRUE(zk::Resources::HasText("gone")) << "registered, though its file is missing";
+    EXPECT_FALSE(zk::Resources::HasText("unknown"));
     zk::LogCapture log;
     EXPECT_FALSE(zk::Resources::LoadText("gone"));
     EXPECT_FALSE(zk::Resources::LoadText("unknown"));
