@@ -1,6 +1,11 @@
 #include "ZarvokFixture.h"
 
+#include "city/Building.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
 #include "zarvok/CameraController.h"
+#include "zarvok/CameraOcclusion.h"
 
 #include <cmath>
 
@@ -166,6 +171,40 @@ TEST_F(CameraTest, LosingSwingsTheCameraAwayAndAShakeEndsAtRest)
     EXPECT_NEAR(p.x, 0.0f, 1e-4f);
     EXPECT_NEAR(p.y, 12.0f, 1e-4f);
     EXPECT_NEAR(p.z, -17.0f, 1e-4f);
+}
+
+
+TEST_F(CameraTest, ATowerBetweenTheCameraAndTheZarvokFadesWhileItCoversIt)
+{
+    MakeRig(Vec3(0.0f, 20.0f, -20.0f));
+    auto& occlusion = rig->gameObject().AddComponent<CameraOcclusion>();
+    occlusion.Eye = cam;
+    occlusion.Rig = rig;
+    // A tower halfway along the camera's line to the start, another well aside.
+    auto tower = [this](const char* name, Vec3 at) -> Building& {
+        auto& o = scene().CreateObject(name);
+        o.transform().SetPosition(at);
+        o.AddComponent<zk::BoxCollider>(Vec3(6.0f, 30.0f, 6.0f));
+        auto& body = scene().CreateObject("Body", &o.transform());
+        body.transform().SetLocalPosition(Vec3(0.0f, 15.0f, 0.0f));
+        body.AddComponent<zk::MeshRenderer>(zk::Primitives::Box(Vec3(6.0f, 30.0f, 6.0f)));
+        return o.AddComponent<Building>();
+    };
+    Building& between = tower("Between", Vec3(0.0f, 0.0f, -10.0f));
+    Building& aside = tower("Aside", Vec3(40.0f, 0.0f, -10.0f));
+    Zarvok z = MakeZarvok({});
+    rig->Target = z.Root;
+    engine.RunFor(0.5);
+    EXPECT_FLOAT_EQ(occlusion.AlphaOf(between), CameraOcclusion::SeeThroughAlpha);
+    EXPECT_FLOAT_EQ(between.gameObject().GetComponentInChildren<zk::MeshRenderer>()->Color().a,
+                    CameraOcclusion::SeeThroughAlpha);
+    EXPECT_FLOAT_EQ(occlusion.AlphaOf(aside), 1.0f);
+
+    // Once the zarvok walks out from behind it, the tower comes back whole.
+    z.Root->transform().SetPosition(Vec3(-40.0f, 0.0f, 30.0f));
+    engine.RunFor(0.5);
+    EXPECT_FLOAT_EQ(occlusion.AlphaOf(between), 1.0f);
+    EXPECT_FLOAT_EQ(between.gameObject().GetComponentInChildren<zk::MeshRenderer>()->Color().a, 1.0f);
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "scenes/game/Looks.h"
 #include "vocab/Tags.h"
 #include "zarvok/CameraController.h"
+#include "zarvok/CameraOcclusion.h"
 #include "zarvok/TopDownCamera.h"
 
 #include <memory>
@@ -107,6 +108,10 @@ void AddCameraRig(zk::GameObject& root, Vec3 start)
     auto& camera = eye.AddComponent<zk::Camera>();
     camera.FieldOfView = 50.0f;
     camera.FarClip = 600.0f;
+    // After the follow, so it looks along the line the frame is drawn with.
+    auto& occlusion = rig.AddComponent<CameraOcclusion>();
+    occlusion.Eye = &eye;
+    occlusion.Rig = &follow;
     auto& controller = rig.AddComponent<CameraController>();
     controller.TopDownCamera = &follow;
     controller.PlayerCamera = &eye;

@@ -92,6 +92,17 @@ void main()
     vec4 base = texture(uTexture, vUv) * vColor;
     if (base.a < 0.02)
         discard;
+    // A lit object drawn see-through (a building faded in front of the
+    // camera) drops a screen-door pattern of its pixels: what shows through
+    // does not depend on draw order, and the object stays in its batch.
+    if (uUnlit == 0 && base.a < 0.999) {
+        const float bayer[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0,
+                                          3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
+        ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
+        if (base.a * 16.0 <= bayer[cell.x + 4 * cell.y] + 0.5)
+            discard;
+        base.a = 1.0;
+    }
     vec3 color = base.rgb;
     if (uUnlit == 0) {
         vec3 n = normalize(vNormal);
