@@ -1,0 +1,46 @@
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/Image.h"
+#include "scenes/models/ZarvokPortrait.h"
+
+#include <gtest/gtest.h>
+
+namespace zarvok::models {
+namespace {
+
+size_t Covered(const zk::Sprite& s)
+{
+    size_t n = 0;
+    const std::vector<uint8_t>& px = s.Texture().Pixels();
+    for (size_t i = 3; i < px.size(); i += 4)
+        n += px[i] > 0;
+    return n;
+}
+
+TEST(ZarvokPortraitTest, EachZarvokHasItsOwnPictureMadeOnceAndOnlyWhenShown)
+{
+    zk::Engine engine;
+    const size_t objectsBefore = zk::SceneManager::Active().ObjectCount();
+    auto first = ZarvokPortrait(0);
+    auto other = ZarvokPortrait(9);
+    ASSERT_TRUE(first && other);
+    EXPECT_EQ(first->Texture().Width(), PortraitSize);
+    EXPECT_GT(Covered(*first), size_t(PortraitSize * PortraitSize / 10)) << "the zarvok fills its picture";
+    EXPECT_NE(first->Texture().Pixels(), other->Texture().Pixels()) << "two zarvoks, two pictures";
+    EXPECT_EQ(ZarvokPortrait(0), first) << "made once";
+    EXPECT_EQ(zk::SceneManager::Active().ObjectCount(), objectsBefore) << "nothing left in the game's scene";
+
+    // A card's picture goes on when the card is first shown.
+    zk::Scene& scene = zk::SceneManager::Active();
+    zk::GameObject& card = scene.CreateObject("Card");
+    card.SetActive(false);
+    zk::GameObject& picture = scene.CreateObject("Portrait", &card.transform());
+    auto& image = picture.AddComponent<zk::Image>();
+    picture.AddComponent<ZarvokPortraitImage>().Id = 9;
+    EXPECT_FALSE(image.SpritePicture);
+    card.SetActive(true);
+    EXPECT_EQ(image.SpritePicture, other);
+}
+
+} // namespace
+} // namespace zarvok::models
