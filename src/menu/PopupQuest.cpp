@@ -31,9 +31,11 @@ void PopupQuest::Show()
             zk::Log::Error("quests: the slot template holds no QuestSlot");
             continue;
         }
-        slot->Config(quest);
         _slots.push_back(slot);
     }
+    // Laid out once every row is there: a row sent to the bottom must stay
+    // below the rows made after it.
+    Reset();
 }
 
 void PopupQuest::Reset()

@@ -1,5 +1,7 @@
 #include "platform/services/SystemService.h"
 
+#include <cctype>
+
 namespace zk {
 
 bool SystemService::IsWebUrl(std::string_view url)
@@ -7,10 +9,19 @@ bool SystemService::IsWebUrl(std::string_view url)
     constexpr size_t MaxBytes = 2000;
     if (url.size() > MaxBytes)
         return false;
+    // The scheme is case-blind; nothing else than http and https gets through.
+    auto startsWith = [url](std::string_view scheme) {
+        if (url.size() < scheme.size())
+            return false;
+        for (size_t i = 0; i < scheme.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i])
+                return false;
+        return true;
+    };
     size_t hostAt = 0;
-    if (url.starts_with("https://"))
+    if (startsWith("https://"))
         hostAt = 8;
-    else if (url.starts_with("http://"))
+    else if (startsWith("http://"))
         hostAt = 7;
     else
         return false;
