@@ -36,6 +36,7 @@ void ButtonUpgradeUI::Config(int32_t id)
     const DinoOwner* owner = DinoModels::GetDinoOwner(id);
     SetShown(PanelMeat, false);
     SetShown(PanelWatchAds, false);
+    SetShown(PanelMax, false);
     _cost.reset();
     if (!_dinoConfig || !owner)
         return;
@@ -43,8 +44,10 @@ void ButtonUpgradeUI::Config(int32_t id)
     const int32_t step = power ? owner->UpgradePowerIndex : owner->UpgradeSpeedIndex;
     const UpgradeCost& now = power ? _dinoConfig->PowerAt(step) : _dinoConfig->SpeedAt(step);
     SetText(TxtUpgrade, FormatValue(now.Value));
-    if (DinoModels::IsEndUpgrade(UpgradeType, id))
+    if (DinoModels::IsEndUpgrade(UpgradeType, id)) {
+        SetShown(PanelMax, true);
         return;
+    }
     _cost = power ? _dinoConfig->PowerAt(step + 1) : _dinoConfig->SpeedAt(step + 1);
     if (GameModels::GetGameData().Meat < _cost->Meat) {
         SetShown(PanelWatchAds, true);

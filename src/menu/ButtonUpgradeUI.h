@@ -24,6 +24,8 @@ public:
     zk::Ref<zk::GameObject> PanelWatchAds;
     zk::Ref<zk::Label> TxtUpgrade;
     zk::Ref<zk::Label> TxtMeat;
+    // Shown instead of a price at the last step; may be empty.
+    zk::Ref<zk::GameObject> PanelMax;
 
     void Config(int32_t id);
     void OnClick();

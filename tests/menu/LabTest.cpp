@@ -178,6 +178,7 @@ TEST_F(LabTest, EachPowerStepShowsItsValueAndPriceUpToTheEndOfTheTable)
         EXPECT_EQ(Text(power + "TxtUpgrade"), values[step]);
         ASSERT_TRUE(Shown(power + "PanelMeat"));
         EXPECT_FALSE(Shown(power + "PanelWatchAds"));
+        EXPECT_FALSE(Shown(power + "TxtMax"));
         EXPECT_EQ(Text(power + "PanelMeat/TxtMeat"), std::to_string(prices[step + 1]));
         const int before = Meat();
         Tap(power.substr(0, power.size() - 1));
@@ -187,6 +188,7 @@ TEST_F(LabTest, EachPowerStepShowsItsValueAndPriceUpToTheEndOfTheTable)
     EXPECT_EQ(Text(power + "TxtUpgrade"), "400");
     EXPECT_FALSE(Shown(power + "PanelMeat")) << "no step after the last";
     EXPECT_FALSE(Shown(power + "PanelWatchAds"));
+    EXPECT_TRUE(Shown(power + "TxtMax")) << "the end of the table says so";
     EXPECT_EQ(Meat(), 0);
     SetMeat(5000);
     Tap(power.substr(0, power.size() - 1));

@@ -60,18 +60,16 @@ ButtonUpgradeUI& UpgradeButton(zk::GameObject& parent, const char* name, const c
     ui::Text(ads.gameObject(), "TxtCaption", kCentre, kCentre, Vec2(260, 120), Vec2(0), "WATCH AD\nTO UPGRADE", 32);
     upgrade.PanelWatchAds = &ads.gameObject();
 
-    // Shown by itself when neither face is: the last step of the table.
-    zk::GameObject& max = ui::Text(go, "TxtMax", Vec2(1, 0.5f), Vec2(1, 0.5f), Vec2(270, 130), Vec2(-20, 0), "MAX",
-                                   56, ui::AccentColour)
-                              .gameObject();
-    max.transform().SetAsFirstSibling();
-    (void)max;
+    upgrade.PanelMax = &ui::Text(go, "TxtMax", Vec2(1, 0.5f), Vec2(1, 0.5f), Vec2(270, 130), Vec2(-20, 0), "MAX",
+                                 56, ui::AccentColour)
+                            .gameObject();
+    upgrade.PanelMax->SetActive(false);
     return upgrade;
 }
 
 } // namespace
 
-void BuildLabPanel(zk::GameObject& canvas)
+zk::GameObject& BuildLabPanel(zk::GameObject& canvas)
 {
     zk::GameObject& holder = ui::Rect(canvas, "LabPanel", kCentre, kCentre, Vec2(1, 1), Vec2(0));
     auto& lab = holder.AddComponent<PanelUpgradeUI>();
@@ -127,6 +125,7 @@ void BuildLabPanel(zk::GameObject& canvas)
     lab.ParticleBuy = &Burst(panel, "ParticleBuy", Vec4(1.0f, 0.85f, 0.3f, 1), Vec4(1.0f, 0.4f, 0.1f, 0));
     lab.ParticleUpgrade = &Burst(panel, "ParticleUpgrade", Vec4(0.4f, 0.9f, 1.0f, 1), Vec4(0.2f, 0.5f, 1.0f, 0));
     panel.SetActive(false);
+    return panel;
 }
 
 } // namespace zarvok

@@ -232,7 +232,7 @@ void BuildMenuScene(zk::Scene& scene)
     stage.ColorNotActive = Vec4(0.4f, 0.4f, 0.42f, 1.0f);
 
     zk::GameObject& bar = BuildBottomBar(canvas, menu);
-    BuildLabPanel(canvas);
+    zk::GameObject& lab = BuildLabPanel(canvas);
     BuildTutorial(canvas, deploy.gameObject());
 
     // The deployment panel rises from below the screen.
@@ -244,8 +244,8 @@ void BuildMenuScene(zk::Scene& scene)
              ui::AccentColour);
     deployPanel.gameObject().SetActive(false);
     circle.Panel = &deployPanel.gameObject();
-    circle.HideList = {&title,          &meat.gameObject(), &level, &deploy.gameObject(),       &prev, &next,
-                       &bar,            &stage.TxtName.Get()->gameObject(), &locked.gameObject()};
+    circle.HideList = {&title, &meat.gameObject(), &level, &deploy.gameObject(), &prev, &next, &bar, &lab,
+                       &stage.TxtName.Get()->gameObject(), &locked.gameObject()};
 
     BuildDeployMode(canvas, scene);
     BuildMessage(canvas);

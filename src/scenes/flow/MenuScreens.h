@@ -27,8 +27,8 @@ inline constexpr const char* SettingsPanel = "MenuPopups/PopupSettings/PanelMain
 inline constexpr const char* RewardPanel = "MenuPopups/PopupReward/PanelMain";
 } // namespace menu_paths
 
-// The lab's slide-up panel (PanelUpgradeUI) on the menu's canvas.
-void BuildLabPanel(zk::GameObject& canvas);
+// The lab's slide-up panel (PanelUpgradeUI) on the menu's canvas; returns the panel.
+zk::GameObject& BuildLabPanel(zk::GameObject& canvas);
 // The login-reward, reward, quest and settings popups on their own canvas.
 void BuildMenuPopups(zk::Scene& scene);
 
