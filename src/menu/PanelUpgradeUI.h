@@ -8,6 +8,8 @@
 #include "framework/SingletonGame.h"
 #include "platform/tween/AnimationCurve.h"
 
+#include <string>
+
 namespace zk {
 class Label;
 class ParticleSystem;
