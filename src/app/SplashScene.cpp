@@ -1,5 +1,6 @@
 #include "app/SplashScene.h"
 
+#include "app/LocalNotification.h"
 #include "data/FirstRunDefaults.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -12,8 +13,7 @@ void SplashScene::Start()
     FirstRunDefaults::LoadAndApply();
     zk::Time::SetTargetFrameRate(FrameRate);
     StartRoutine(OpenMenu());
-    if (InitNotifications)
-        InitNotifications();
+    LocalNotification::Instance().Init();
 }
 
 zk::Routine SplashScene::OpenMenu()

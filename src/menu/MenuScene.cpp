@@ -1,9 +1,12 @@
 #include "menu/MenuScene.h"
 
-#include "app/PopupDeployMode.h"
 #include "common/sound/SoundUtils.h"
 #include "data/DinoModels.h"
-#include "platform/core/Log.h"
+#include "menu/PanelUpgradeUI.h"
+#include "menu/PopupLoginReward.h"
+#include "menu/PopupQuest.h"
+#include "menu/PopupSettings.h"
+#include "menu/ZarvokUI.h"
 #include "vocab/GameSave.h"
 
 namespace zarvok {
@@ -19,13 +22,13 @@ void MenuScene::Start()
     if (GameSave::BackType != GameEnum::BackMenuType::Upgrade)
         return;
     GameSave::BackType = GameEnum::BackMenuType::None;
-    const int equipped = DinoModels::GetData().DinoEquipId;
-    if (ShowUpgradePanel)
-        ShowUpgradePanel(equipped);
-    else
-        zk::Log::Warning("menu: no upgrade panel to open for zarvok " + std::to_string(equipped));
+    ZarvokUI::Instance().IndexId = DinoModels::GetData().DinoEquipId;
+    PanelUpgradeUI::Instance().Show();
 }
 
-void MenuScene::OnClickDeploy() { PopupDeployMode::Instance().Show(); }
+void MenuScene::OnClickSetting() { PopupSettings::Instance().Show(); }
+void MenuScene::OnClickZarvok() { PanelUpgradeUI::Instance().Show(); }
+void MenuScene::OnClickLoginReward() { PopupLoginReward::Instance().Show(); }
+void MenuScene::OnClickQuest() { PopupQuest::Instance().Show(); }
 
 } // namespace zarvok

@@ -202,6 +202,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
                 r.Error = "--screenshot-after wants a number of seconds >= 0, got '" + v + "'";
                 break;
             }
+        } else if (a == "--press") {
+            if (!value(v))
+                break;
+            o.Presses.push_back(v);
         } else {
             r.Error = "unknown option '" + a + "'";
             break;
@@ -236,7 +240,9 @@ std::string UsageText()
            "                         what the internet check answers (default: the system's routes)\n"
            "  --fullscreen, --windowed, --size WxH   window mode\n"
            "  --screenshot FILE      write a PNG screenshot and exit\n"
-           "  --screenshot-after T   ... after T seconds of play\n";
+           "  --screenshot-after T   ... after T seconds of play\n"
+           "  --press PATH           press the button at PATH (e.g. MenuCanvas/ButtonNext), repeatable:\n"
+           "                         in order, one every 0.5 s from 1 s on (to show a screen)\n";
 }
 
 } // namespace zarvok

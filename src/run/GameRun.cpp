@@ -1,6 +1,7 @@
 #include "run/GameRun.h"
 
 #include "common/ContentFolders.h"
+#include "common/sound/SoundManager.h"
 #include "data/GameModels.h"
 #include "data/JsonUtils.h"
 #include "data/TavConfigJson.h"
@@ -23,6 +24,7 @@
 #include "run/RunReport.h"
 #include "run/RunSetup.h"
 #include "run/ScreenPilot.h"
+#include "run/ScriptedPresses.h"
 #include "scenes/SceneRegistry.h"
 #include "vocab/Constants.h"
 #include "vocab/GameSave.h"
@@ -34,6 +36,8 @@
 
 namespace zarvok {
 namespace {
+
+constexpr float VibrateSeconds = 0.3f;
 
 zk::AppOptions ToAppOptions(const CommandLine& o, const std::string& dataDir)
 {
@@ -106,6 +110,9 @@ int RunGame(const CommandLine& options)
     if (!options.Headless && !zk::AudioDevice::Open())
         zk::Log::Warning("zarvok: no audio device; playing silently");
 
+    // Where a phone would vibrate, a connected game controller rumbles.
+    SoundManager::Vibrate = [] { zk::Services::System().Vibrate(VibrateSeconds); };
+
     zk::Engine engine({options.Seed});
     zk::AppOptions app = ToAppOptions(options, data.Path.string());
     const auto wallStart = std::chrono::steady_clock::now();
@@ -146,6 +153,8 @@ int RunGame(const CommandLine& options)
         run->EndOnResult = options.Headless || options.Autoplay;
         run->WaitForPilot = options.Autoplay;
         run->OnFinished.AddListener(*run, [] { zk::Engine::RequestQuit(); });
+        if (!options.Presses.empty())
+            keeper.AddComponent<ScriptedPresses>().Paths = options.Presses;
         if (options.Autoplay) {
             keeper.AddComponent<AutoPilot>();
             auto& pilot = keeper.AddComponent<ScreenPilot>();

@@ -7,7 +7,8 @@
 #include "data/DinoModels.h"
 #include "data/FirstRunDefaults.h"
 #include "data/GameModels.h"
-#include "menu/MenuScene.h"
+#include "menu/PanelUpgradeUI.h"
+#include "menu/ZarvokUI.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/store/Settings.h"
@@ -37,7 +38,6 @@ protected:
     }
     void TearDown() override
     {
-        MenuScene::ShowUpgradePanel = nullptr;
         PopupDeployMode::ShowArenaSetup = nullptr;
         zk::Settings::DeleteAll();
     }
@@ -122,9 +122,9 @@ TEST_F(SceneFlowTest, CampaignDeploysTheReachedLevelThroughTheLoadingScene)
     };
     for (Case c : {Case{7, 7}, Case{75, 60}}) {
         SCOPED_TRACE(c.MaxLevel);
+        SetMaxLevel(c.MaxLevel);
         ASSERT_TRUE(zk::SceneManager::LoadSceneNow(Constants::MenuScene));
         engine.Tick();
-        SetMaxLevel(c.MaxLevel);
         GameSave::GameMode = GameEnum::GameMode::MultiPlayer;
         // As a player would: the deploy button, then the campaign button.
         engine.RunFor(1.2f); // the opening fade
@@ -145,18 +145,17 @@ TEST_F(SceneFlowTest, CampaignDeploysTheReachedLevelThroughTheLoadingScene)
 
 TEST_F(SceneFlowTest, ReplayFromTheWinScreenOpensTheUpgradePanelOnce)
 {
-    std::vector<int> opened;
-    MenuScene::ShowUpgradePanel = [&](int id) { opened.push_back(id); };
     DinoModels::Buy(5);
     DinoModels::Equip(5);
     GameSave::BackType = GameEnum::BackMenuType::Upgrade;
     ASSERT_TRUE(zk::SceneManager::LoadSceneNow(Constants::MenuScene));
     engine.Ticks(2);
-    EXPECT_EQ(opened, std::vector<int>{5});
+    EXPECT_TRUE(PanelUpgradeUI::Instance().IsPopupShow());
+    EXPECT_EQ(ZarvokUI::Instance().IndexId, 5);
     EXPECT_EQ(GameSave::BackType, GameEnum::BackMenuType::None);
     ASSERT_TRUE(zk::SceneManager::LoadSceneNow(Constants::MenuScene));
     engine.Ticks(2);
-    EXPECT_EQ(opened.size(), 1u) << "the next visit opens nothing";
+    EXPECT_FALSE(PanelUpgradeUI::Instance().IsPopupShow()) << "the next visit opens nothing";
 }
 
 } // namespace

@@ -10,6 +10,9 @@
 #include "platform/services/CloudService.h"
 #include "platform/services/NetworkStatus.h"
 #include "platform/services/SocialService.h"
+#include "platform/services/GameService.h"
+#include "platform/services/NotificationService.h"
+#include "platform/services/SystemService.h"
 
 #include <filesystem>
 #include <memory>
@@ -23,6 +26,9 @@ public:
     static AttributionService& Attribution();
     static SocialService& Social();
     static NetworkStatus& Network();
+    static NotificationService& Notifications();
+    static GameService& Games();
+    static SystemService& System();
 
     static void SetAds(std::unique_ptr<AdService> service);
     static void SetCloud(std::unique_ptr<CloudService> service);
@@ -30,6 +36,9 @@ public:
     static void SetSocial(std::unique_ptr<SocialService> service);
     // Kept by Configure: a forced online/offline mode outlives it.
     static void SetNetwork(std::unique_ptr<NetworkStatus> status);
+    static void SetNotifications(std::unique_ptr<NotificationService> service);
+    static void SetGames(std::unique_ptr<GameService> service);
+    static void SetSystem(std::unique_ptr<SystemService> service);
 
     // Local services writing into `dataDir` (the network check is left as set).
     static void Configure(const std::filesystem::path& dataDir, bool cloudEnabled = true);

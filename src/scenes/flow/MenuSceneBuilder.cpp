@@ -3,18 +3,29 @@
 #include "app/DeployCircleUI.h"
 #include "app/PopupDeployMode.h"
 #include "app/TavExecute.h"
+#include "common/effects/TooltipMessageUI.h"
 #include "data/DinoModels.h"
 #include "data/GameModels.h"
-#include "framework/PopupBase.h"
 #include "menu/MenuScene.h"
+#include "menu/NotifyLoginUI.h"
+#include "menu/NotifyQuestUI.h"
+#include "menu/PanelButtonUI.h"
+#include "menu/PanelMeatUI.h"
+#include "menu/PopupLoginReward.h"
+#include "menu/RotateItem.h"
+#include "menu/SlidePanel.h"
+#include "menu/TutorialMenuUI.h"
+#include "menu/ZarvokUI.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Sky.h"
+#include "scenes/flow/MenuScreens.h"
 #include "scenes/models/CityGround.h"
 #include "scenes/models/ZarvokModel.h"
+#include "scenes/PopupFrame.h"
 #include "scenes/SceneCommon.h"
-#include "scenes/UiBuild.h"
+#include "scenes/SharedPopups.h"
 #include "vocab/Constants.h"
 
 #include <string>
@@ -26,29 +37,105 @@ using zk::Vec2;
 using zk::Vec3;
 using zk::Vec4;
 
+const Vec2 kCentre(0.5f);
 const Vec4 kPanel(0.05f, 0.07f, 0.12f, 0.85f);
 const Vec4 kAccent(1.0f, 0.78f, 0.2f, 1.0f);
 const Vec4 kButton(0.85f, 0.35f, 0.15f, 1.0f);
+const Vec4 kBar(0.18f, 0.22f, 0.34f, 1.0f);
+const Vec4 kDot(0.95f, 0.15f, 0.15f, 1.0f);
 
-// The equipped zarvok on a patch of street, seen from the front.
-void BuildStage(zk::Scene& scene)
+// Every zarvok of the roster on a patch of street, one shown at a time,
+// turning slowly; the light turns cold on a locked one.
+void BuildStage(zk::Scene& scene, ZarvokUI& stage)
 {
     zk::GameObject& cam = scene.CreateObject("Main Camera");
     cam.SetTag("MainCamera");
     cam.transform().SetPosition(Vec3(0, 9, -16));
-    cam.transform().LookAt(Vec3(0, 3, 0));
+    // Aimed below the zarvok, so that it stands clear of the lab panel.
+    cam.transform().LookAt(Vec3(0, 1.2f, 0));
     cam.AddComponent<zk::Camera>().FieldOfView = 40.0f;
     zk::GameObject& sun = scene.CreateObject("Directional Light");
     sun.transform().SetEulerAngles(Vec3(50, -30, 0));
-    sun.AddComponent<zk::Light>();
+    stage.LightLocked = &sun.AddComponent<zk::Light>();
+    stage.ColorUnlock = Vec4(1.0f, 0.97f, 0.92f, 1.0f);
+    stage.ColorLock = Vec4(0.35f, 0.42f, 0.7f, 1.0f);
     scene.CreateObject("Sky").AddComponent<zk::Sky>(zk::SkyMode::Day);
     models::CityGroundLayout ground;
     ground.Size = {40, 40};
     ground.Streets = {{{-20, 0}, {20, 0}, 4.0f}};
     models::BuildCityGround(scene.CreateObject("Stage"), ground);
-    zk::GameObject& zarvok = scene.CreateObject("Zarvok");
-    zarvok.transform().SetEulerAngles(Vec3(0, 200, 0));
-    models::BuildZarvok(zarvok, DinoModels::GetData().DinoEquipId);
+    zk::GameObject& zarvoks = scene.CreateObject("Zarvoks");
+    for (const DinoConfig& row : DinoModels::DinoList()) {
+        zk::GameObject& preview = scene.CreateObject("Zarvok_" + std::to_string(row.Id), &zarvoks.transform());
+        preview.transform().SetEulerAngles(Vec3(0, 200, 0));
+        models::BuildZarvok(preview, row.Id);
+        auto& turn = preview.AddComponent<RotateItem>();
+        turn.axis = RotateAxis::Y;
+        turn.speed = 0.5f;
+        preview.SetActive(false);
+        stage.DinoList.push_back(&preview);
+    }
+}
+
+zk::GameObject& Dot(zk::GameObject& button)
+{
+    zk::GameObject& dot =
+        ui::Panel(button, "Notify", Vec2(1, 0), Vec2(0.5f), Vec2(34, 34), Vec2(-8, 8), kDot).gameObject();
+    dot.SetActive(false);
+    return dot;
+}
+
+// The bottom bar: lab, login reward, quests, settings, with the two badge dots.
+zk::GameObject& BuildBottomBar(zk::GameObject& canvas, MenuScene& menu)
+{
+    zk::GameObject& holder = ui::Rect(canvas, "BottomBar", kCentre, kCentre, Vec2(1, 1), Vec2(0));
+    auto& bar = holder.AddComponent<PanelButtonUI>();
+    zk::GameObject& panel = ui::Panel(holder, "Panel", kCentre, kCentre, Vec2(1160, 160), Vec2(0, slide_panel::ShownY), kPanel)
+                                .gameObject();
+    bar.Panel = &panel;
+    bar.Curve = zk::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    const Vec2 size(260, 120);
+    ui::PressButton(panel, "ButtonZarvok", Vec2(-420, 0), size, "LAB", kBar, menu, &MenuScene::OnClickZarvok);
+    zk::Button& login =
+        ui::PressButton(panel, "ButtonLogin", Vec2(-140, 0), size, "DAILY", kBar, menu, &MenuScene::OnClickLoginReward);
+    zk::Button& quest =
+        ui::PressButton(panel, "ButtonQuest", Vec2(140, 0), size, "QUESTS", kBar, menu, &MenuScene::OnClickQuest);
+    ui::PressButton(panel, "ButtonSetting", Vec2(420, 0), size, "SETTINGS", kBar, menu, &MenuScene::OnClickSetting);
+    holder.AddComponent<NotifyLoginUI>().Notify = &Dot(login.gameObject());
+    holder.AddComponent<NotifyQuestUI>().Notify = &Dot(quest.gameObject());
+    return panel;
+}
+
+// The first-visit hand: a dimming overlay that plays level 1 when tapped,
+// with a hand pointing at the lifted deploy button.
+void BuildTutorial(zk::GameObject& canvas, zk::GameObject& deploy)
+{
+    zk::GameObject& holder = ui::Rect(canvas, "TutorialMenu", kCentre, kCentre, Vec2(1920, 1080), Vec2(0));
+    holder.GetComponent<zk::RectTransform>()->Stretch();
+    auto& tutorial = holder.AddComponent<TutorialMenuUI>();
+    zk::Image& overlay =
+        ui::Panel(holder, "HandTutorialPlay", kCentre, kCentre, Vec2(1920, 1080), Vec2(0), Vec4(0, 0, 0, 0.55f));
+    overlay.gameObject().GetComponent<zk::RectTransform>()->Stretch();
+    auto& play = overlay.gameObject().AddComponent<zk::Button>();
+    ui::OnClick(play, tutorial, &TutorialMenuUI::OnClickPlay);
+    // Above the deploy button, pointing down at it.
+    zk::GameObject& hand = ui::Rect(overlay.gameObject(), "Hand", kCentre, kCentre, Vec2(420, 240), Vec2(720, -150));
+    ui::Text(hand, "TxtHand", kCentre, kCentre, Vec2(420, 110), Vec2(0, -40), "TAP TO PLAY", 56, ui::AccentColour);
+    ui::Text(hand, "TxtArrow", kCentre, kCentre, Vec2(200, 90), Vec2(0, 75), "▼", 80, ui::AccentColour);
+    overlay.gameObject().SetActive(false);
+    tutorial.HandTutorialPlay = &overlay.gameObject();
+    tutorial.ButtonDeploy = &deploy;
+}
+
+void BuildMessage(zk::GameObject& canvas)
+{
+    zk::GameObject& holder = ui::Rect(canvas, "TooltipMessage", kCentre, kCentre, Vec2(1, 1), Vec2(0, -300));
+    auto& message = holder.AddComponent<TooltipMessageUI>();
+    zk::Image& panel = ui::Panel(holder, "Panel", kCentre, kCentre, Vec2(900, 90), Vec2(0), kPanel);
+    message.Panel = &panel.gameObject();
+    message.TxtMessage =
+        &ui::Text(panel.gameObject(), "TxtMessage", kCentre, kCentre, Vec2(880, 80), Vec2(0), "", 40, ui::AccentColour);
+    panel.gameObject().SetActive(false);
 }
 
 void BuildDeployMode(zk::GameObject& canvas, zk::Scene& scene)
@@ -95,37 +182,76 @@ void BuildMenuScene(zk::Scene& scene)
     // lookup each time the menu opens while none is known. Its own top-level
     // object, as the first copy moves to the persistent scene.
     scene.CreateObject("TavExecute").AddComponent<TavExecute>();
-    BuildStage(scene);
+    zk::GameObject& stageHolder = scene.CreateObject("ZarvokUI");
+    auto& stage = stageHolder.AddComponent<ZarvokUI>();
+    BuildStage(scene, stage);
 
-    zk::GameObject& canvas = ui::Canvas(scene, "MenuCanvas", 10);
+    zk::GameObject& canvas = ui::Canvas(scene, MenuCanvasName, 10);
     auto& menu = scene.CreateObject("MenuScene").AddComponent<MenuScene>();
 
-    zk::GameObject& title = ui::Text(canvas, "TxtTitle", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(900, 120), Vec2(0, 30),
-                                     "ZARVOK", 96, kAccent)
+    zk::GameObject& title = ui::Text(canvas, "TxtTitle", Vec2(0, 0), Vec2(0, 0), Vec2(500, 100), Vec2(40, 24),
+                                     "ZARVOK", 84, ui::AccentColour, zk::TextAlign::Left)
                                 .gameObject();
     const GameData& data = GameModels::GetGameData();
-    zk::Image& meat = ui::Panel(canvas, "PanelMeat", Vec2(1, 0), Vec2(1, 0), Vec2(320, 80), Vec2(-30, 30), kPanel);
-    ui::Text(meat.gameObject(), "TxtMeat", Vec2(0.5f), Vec2(0.5f), Vec2(300, 70), Vec2(0),
-             "Meat " + std::to_string(data.Meat), 38, kAccent);
-    zk::GameObject& level = ui::Text(canvas, "TxtLevel", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(900, 60),
-                                     Vec2(0, 150), "关卡 " + std::to_string(data.MaxLevel), 44)
+    zk::GameObject& level = ui::Text(canvas, "TxtLevel", Vec2(0, 0), Vec2(0, 0), Vec2(500, 60), Vec2(44, 124),
+                                     "关卡 " + std::to_string(data.MaxLevel), 42, Vec4(1), zk::TextAlign::Left)
                                 .gameObject();
-    zk::Button& deploy = ui::Button(canvas, "ButtonDeploy", Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(420, 130),
-                                    Vec2(0, -150), "Deploy", kButton);
-    ui::OnClick(deploy, menu, &MenuScene::OnClickDeploy);
+
+    zk::Image& meat = ui::Panel(canvas, "PanelMeat", Vec2(1, 0), Vec2(1, 0), Vec2(380, 90), Vec2(-30, 30), kPanel);
+    ui::Text(meat.gameObject(), "TxtCaption", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(140, 80), Vec2(20, 0), "MEAT", 34,
+             Vec4(0.95f, 0.45f, 0.3f, 1), zk::TextAlign::Left);
+    auto& counter = meat.gameObject().AddComponent<PanelMeatUI>();
+    counter.TxtMeat = &ui::Text(meat.gameObject(), "TxtMeat", Vec2(1, 0.5f), Vec2(1, 0.5f), Vec2(220, 80),
+                                Vec2(-20, 0), "", 46, ui::AccentColour, zk::TextAlign::Right);
+
+    // The stage's controls: arrows, the lock overlay and the deploy button.
+    zk::GameObject& prev = ui::PressButton(canvas, "ButtonPrev", Vec2(-560, -40), Vec2(130, 180), "<", kBar, stage,
+                                           &ZarvokUI::OnClickPrev)
+                               .gameObject();
+    zk::GameObject& next = ui::PressButton(canvas, "ButtonNext", Vec2(560, -40), Vec2(130, 180), ">", kBar, stage,
+                                           &ZarvokUI::OnClickNext)
+                               .gameObject();
+    stage.TxtName = &ui::Text(canvas, "TxtZarvokName", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(700, 70), Vec2(0, 40), "",
+                              56, Vec4(1));
+    zk::Image& locked =
+        ui::Panel(canvas, "PanelLocked", kCentre, kCentre, Vec2(360, 90), Vec2(0, -370), Vec4(0.1f, 0.1f, 0.15f, 0.85f));
+    locked.RaycastTarget = false;
+    ui::Text(locked.gameObject(), "TxtLocked", kCentre, kCentre, Vec2(340, 80), Vec2(0), "LOCKED", 52, ui::WarnColour);
+    locked.gameObject().SetActive(false);
+    stage.PanelLocked = &locked.gameObject();
+
+    zk::Button& deploy = ui::PressButton(canvas, "ButtonDeploy", Vec2(700, 90), Vec2(380, 130), "", kButton, stage,
+                                         &ZarvokUI::OnClickDeploy);
+    zk::Image& mask = ui::Panel(deploy.gameObject(), "ButtonDeployMask", Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(380, 22),
+                                Vec2(0), Vec4(1));
+    mask.RaycastTarget = false;
+    ui::Text(deploy.gameObject(), "TxtDeploy", kCentre, kCentre, Vec2(360, 110), Vec2(0, -8), "DEPLOY", 60);
+    stage.ButtonDeploy = deploy.gameObject().GetComponent<zk::Image>();
+    stage.ButtonDeployMask = &mask;
+    stage.ColorActive = kButton;
+    stage.ColorNotActive = Vec4(0.4f, 0.4f, 0.42f, 1.0f);
+
+    zk::GameObject& bar = BuildBottomBar(canvas, menu);
+    zk::GameObject& lab = BuildLabPanel(canvas);
+    BuildTutorial(canvas, deploy.gameObject());
 
     // The deployment panel rises from below the screen.
-    zk::GameObject& deployHolder = ui::Rect(canvas, "DeployCircle", Vec2(0.5f), Vec2(0.5f), Vec2(1, 1), Vec2(0));
+    zk::GameObject& deployHolder = ui::Rect(canvas, "DeployCircle", kCentre, kCentre, Vec2(1, 1), Vec2(0));
     auto& circle = deployHolder.AddComponent<DeployCircleUI>();
-    zk::Image& deployPanel = ui::Panel(deployHolder, "Panel", Vec2(0.5f), Vec2(0.5f), Vec2(700, 220),
-                                       Vec2(0, 1080), kPanel);
-    ui::Text(deployPanel.gameObject(), "TxtDeploy", Vec2(0.5f), Vec2(0.5f), Vec2(680, 200), Vec2(0), "向地球部署",
-             64, kAccent);
+    zk::Image& deployPanel =
+        ui::Panel(deployHolder, "Panel", kCentre, kCentre, Vec2(700, 220), Vec2(0, 1080), kPanel);
+    ui::Text(deployPanel.gameObject(), "TxtDeploy", kCentre, kCentre, Vec2(680, 200), Vec2(0), "向地球部署", 64,
+             ui::AccentColour);
     deployPanel.gameObject().SetActive(false);
     circle.Panel = &deployPanel.gameObject();
-    circle.HideList = {&title, &meat.gameObject(), &level, &deploy.gameObject()};
+    circle.HideList = {&title, &meat.gameObject(), &level, &deploy.gameObject(), &prev, &next, &bar, &lab,
+                       &stage.TxtName.Get()->gameObject(), &locked.gameObject()};
 
     BuildDeployMode(canvas, scene);
+    BuildMessage(canvas);
+    BuildMenuPopups(scene);
+    BuildPopupConfirm(scene);
+    BuildPopupHack(scene);
     BuildFadeOut(canvas);
 }
 

@@ -1,5 +1,7 @@
 #include "scenes/flow/SplashSceneBuilder.h"
 
+#include "app/GPSManager.h"
+#include "app/LocalNotification.h"
 #include "app/SplashScene.h"
 #include "app/TavExecute.h"
 #include "platform/core/SceneManager.h"
@@ -23,6 +25,9 @@ void BuildSplashScene(zk::Scene& scene)
     // After the splash, so that the record is loaded when the store starts and
     // asks whether a country code is saved.
     scene.CreateObject("TavExecute").AddComponent<TavExecute>();
+    zk::GameObject& services = scene.CreateObject("Services");
+    services.AddComponent<LocalNotification>();
+    services.AddComponent<GPSManager>();
 }
 
 void RegisterSplashScene() { zk::SceneManager::Register(Constants::SplashScene, BuildSplashScene); }

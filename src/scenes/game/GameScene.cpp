@@ -26,6 +26,7 @@
 #include "scenes/game/LevelOverview.h"
 #include "scenes/game/ResultScreens.h"
 #include "scenes/SceneCommon.h"
+#include "scenes/SharedPopups.h"
 #include "scenes/UiBuild.h"
 #include "vocab/Constants.h"
 #include "vocab/GameSave.h"
@@ -181,6 +182,7 @@ void BuildHud(zk::Scene& scene)
     ui::OnClick(pause, uiManager, &UiManager::OnClickPause);
     uiManager.HideList.push_back(&pause.gameObject());
     BuildResultScreens(scene);
+    BuildPopupHack(scene);
 }
 
 void BuildWorld(zk::Scene& scene)

@@ -1,0 +1,233 @@
+#include "scenes/flow/MenuScreens.h"
+
+#include "data/LoginRewardModels.h"
+#include "data/QuestModels.h"
+#include "menu/LoginRewardSlot.h"
+#include "menu/PopupLoginReward.h"
+#include "menu/PopupQuest.h"
+#include "menu/PopupReward.h"
+#include "menu/PopupSettings.h"
+#include "menu/QuestSlot.h"
+#include "menu/SettingSlots.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/VerticalStack.h"
+#include "scenes/PopupFrame.h"
+
+#include <iterator>
+#include <string>
+
+namespace zarvok {
+namespace {
+
+using zk::Vec2;
+using zk::Vec4;
+
+const Vec2 kCentre(0.5f);
+const Vec2 kTop(0.5f, 0.0f);
+const Vec4 kCard(0.13f, 0.16f, 0.26f, 1.0f);
+const Vec4 kMeat(0.85f, 0.35f, 0.2f, 1.0f);
+const Vec4 kDone(0.15f, 0.45f, 0.2f, 1.0f);
+
+Vec4 ZarvokColour(int id)
+{
+    static const Vec4 palette[] = {{0.85f, 0.3f, 0.3f, 1}, {0.3f, 0.6f, 0.95f, 1}, {0.35f, 0.8f, 0.4f, 1},
+                                   {0.95f, 0.7f, 0.2f, 1}, {0.7f, 0.4f, 0.9f, 1},  {0.2f, 0.8f, 0.8f, 1},
+                                   {0.95f, 0.5f, 0.7f, 1}, {0.6f, 0.45f, 0.3f, 1}};
+    return palette[static_cast<size_t>(id) % std::size(palette)];
+}
+
+std::string ZarvokName(int id) { return "Zarvok " + std::to_string(id + 1); }
+
+void Title(zk::GameObject& panel, const char* text)
+{
+    ui::Text(panel, "TxtTitle", kTop, kTop, Vec2(900, 80), Vec2(0, 18), text, 54, ui::AccentColour);
+}
+
+// A picture of a reward: a coloured card with its name.
+zk::GameObject& Card(zk::GameObject& parent, const std::string& name, const std::string& text, Vec4 colour, Vec2 size,
+                     Vec2 position)
+{
+    zk::GameObject& card = ui::Panel(parent, name, kCentre, kCentre, size, position, colour).gameObject();
+    ui::Text(card, "TxtName", kCentre, kCentre, size, Vec2(0), text, 32);
+    return card;
+}
+
+zk::GameObject& Tick(zk::GameObject& parent, const char* name, Vec2 position, Vec2 size)
+{
+    zk::GameObject& tick = ui::Panel(parent, name, kCentre, kCentre, size, position, kDone).gameObject();
+    ui::Text(tick, "TxtTick", kCentre, kCentre, size, Vec2(0), "已领取", size.y * 0.5f);
+    tick.SetActive(false);
+    return tick;
+}
+
+void BuildLoginReward(zk::GameObject& canvas)
+{
+    ui::Frame f = ui::MakeFrame(canvas, "PopupLoginReward", Vec2(1560, 700));
+    auto& popup = f.Root->AddComponent<PopupLoginReward>();
+    popup.PopupBase = f.Popup;
+    Title(*f.Panel, "DAILY REWARD");
+    ui::CloseButton(*f.Panel, popup, &PopupLoginReward::Hide);
+    const auto& rows = LoginRewardModels::LoginRewardList();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const LoginRewardConfig& row = rows[i];
+        const Vec2 at(-600.0f + 300.0f * static_cast<float>(i), 40);
+        zk::GameObject& box = ui::Panel(*f.Panel, "LoginRewardSlot_" + std::to_string(row.Day), kCentre, kCentre,
+                                        Vec2(270, 500), at, kCard)
+                                  .gameObject();
+        auto& slot = box.AddComponent<LoginRewardSlot>();
+        ui::Text(box, "TxtDayCaption", kTop, kTop, Vec2(120, 60), Vec2(-40, 14), "DAY", 40, ui::AccentColour);
+        slot.TxtDay = &ui::Text(box, "TxtDay", kTop, kTop, Vec2(80, 60), Vec2(50, 14), "", 40, ui::AccentColour);
+        if (row.RewardType == GameEnum::RewardType::Meat) {
+            zk::GameObject& card = Card(box, "MeatIcon", "MEAT", kMeat, Vec2(220, 200), Vec2(0, -40));
+            card.transform().Find("TxtName")->SetLocalPosition(zk::Vec3(0, -50, 0));
+            slot.TxtValue = &ui::Text(card, "TxtValue", kCentre, kCentre, Vec2(220, 80), Vec2(0, 30), "", 56);
+        } else {
+            Card(box, "DinoPicture", ZarvokName(row.Value), ZarvokColour(row.Value), Vec2(220, 200), Vec2(0, -40));
+        }
+        slot.ButtonClaim = &ui::PressButton(box, "ButtonClaim", Vec2(0, 170), Vec2(220, 90), "CLAIM", ui::GoColour,
+                                            slot, &LoginRewardSlot::OnClickClaim)
+                                .gameObject();
+        slot.ButtonClaim->SetActive(false);
+        slot.TickIcon = &Tick(box, "TickIcon", Vec2(0, 170), Vec2(220, 90));
+        popup.Slots.push_back(&slot);
+    }
+}
+
+void BuildReward(zk::GameObject& canvas)
+{
+    ui::Frame f = ui::MakeFrame(canvas, "PopupReward", Vec2(760, 560));
+    auto& popup = f.Root->AddComponent<PopupReward>();
+    popup.PopupBase = f.Popup;
+    Title(*f.Panel, "REWARD");
+    popup.MeatIcon = &Card(*f.Panel, "MeatIcon", "MEAT", kMeat, Vec2(200, 200), Vec2(-150, -10));
+    popup.TxtValue = &ui::Text(*f.Panel, "TxtValue", kCentre, kCentre, Vec2(320, 120), Vec2(140, -10), "", 80,
+                               ui::AccentColour);
+    for (int id = 1; id < 16; ++id) {
+        zk::GameObject& card = Card(*f.Panel, "Dino_" + std::to_string(id), ZarvokName(id), ZarvokColour(id),
+                                    Vec2(360, 240), Vec2(0, -10));
+        card.SetActive(false);
+        popup.DinoList.push_back(&card);
+    }
+    ui::PressButton(*f.Panel, "ButtonOk", Vec2(0, 200), Vec2(260, 90), "OK", ui::GoColour, popup, &PopupReward::Hide);
+}
+
+// One quest row: title, bar with the progress, reward, and the claim / go / done end.
+void BuildQuestRow(zk::GameObject& root)
+{
+    const Vec2 size(1540, 46);
+    root.AddComponent<zk::RectTransform>().Place(kTop, kTop, size, Vec2(0));
+    root.AddComponent<zk::Image>().Color = kCard;
+    auto& slot = root.AddComponent<QuestSlot>();
+    slot.TxtTitle = &ui::Text(root, "TxtTitle", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(640, 46), Vec2(20, 0), "", 28,
+                              Vec4(1), zk::TextAlign::Left);
+    zk::GameObject& back =
+        ui::Panel(root, "Bar", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(360, 32), Vec2(680, 0), Vec4(0.05f, 0.05f, 0.08f, 1))
+            .gameObject();
+    slot.ProgressBar =
+        &ui::Panel(back, "ProgressBar", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(360, 32), Vec2(0), ui::GoColour)
+             .gameObject();
+    slot.TxtProgress = &ui::Text(back, "TxtProgress", kCentre, kCentre, Vec2(360, 32), Vec2(0), "", 24);
+    ui::Text(root, "TxtMeatCaption", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(90, 50), Vec2(1070, 0), "MEAT", 26, kMeat,
+             zk::TextAlign::Right);
+    slot.TxtMeat = &ui::Text(root, "TxtMeat", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(160, 50), Vec2(1170, 0), "", 32,
+                             ui::AccentColour, zk::TextAlign::Left);
+    const Vec2 endAt(680, 0);
+    const Vec2 endSize(150, 40);
+    slot.ButtonClaim = &ui::PressButton(root, "ButtonClaim", endAt, endSize, "CLAIM", ui::GoColour, slot,
+                                        &QuestSlot::OnClickClaim)
+                            .gameObject();
+    slot.ButtonGo =
+        &ui::PressButton(root, "ButtonGo", endAt, endSize, "GO", ui::PlainColour, slot, &QuestSlot::OnClickGo)
+             .gameObject();
+    slot.TickIcon = &Tick(root, "TickIcon", endAt, endSize);
+}
+
+void BuildQuests(zk::GameObject& canvas)
+{
+    // 15 rows between the top of the screen and the banner along the bottom.
+    ui::Frame f = ui::MakeFrame(canvas, "PopupQuest", Vec2(1620, 880));
+    f.Panel->transform().SetLocalPosition(zk::Vec3(0, -50, 0));
+    auto& popup = f.Root->AddComponent<PopupQuest>();
+    popup.PopupBase = f.Popup;
+    Title(*f.Panel, "QUESTS");
+    ui::CloseButton(*f.Panel, popup, &PopupQuest::Hide);
+    zk::GameObject& content = ui::Rect(*f.Panel, "Content", kTop, kTop, Vec2(1540, 750), Vec2(0, 106));
+    auto& stack = content.AddComponent<zk::VerticalStack>();
+    stack.Spacing = 4.0f;
+    popup.Content = &content;
+    popup.QuestSlot = std::make_shared<zk::Template>("QuestSlot", BuildQuestRow);
+}
+
+// A switch row: the icon whose colour shows the switch, and what it switches.
+template <class Slot>
+Slot& SwitchRow(zk::GameObject& panel, const char* name, const char* caption, const char* glyph, float y)
+{
+    zk::Button& row = ui::Button(panel, name, kCentre, kCentre, Vec2(760, 96), Vec2(0, y), "", kCard);
+    row.gameObject().AddComponent<ButtonUI>();
+    auto& slot = row.gameObject().AddComponent<Slot>();
+    ui::OnClick(row, static_cast<SettingIconSlot&>(slot), &SettingIconSlot::OnClick);
+    zk::Image& icon = ui::Panel(row.gameObject(), "Icon", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(76, 76), Vec2(14, 0),
+                                SettingOnColor);
+    ui::Text(icon.gameObject(), "TxtGlyph", kCentre, kCentre, Vec2(76, 76), Vec2(0), glyph, 44,
+             Vec4(0.1f, 0.1f, 0.15f, 1));
+    slot.Icon = &icon;
+    ui::Text(row.gameObject(), "TxtCaption", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(600, 80), Vec2(120, 0), caption, 40,
+             Vec4(1), zk::TextAlign::Left);
+    return slot;
+}
+
+void BuildSettings(zk::GameObject& canvas)
+{
+    ui::Frame f = ui::MakeFrame(canvas, "PopupSettings", Vec2(900, 860));
+    f.Panel->transform().SetLocalPosition(zk::Vec3(0, -40, 0));
+    auto& popup = f.Root->AddComponent<PopupSettings>();
+    popup.PopupBase = f.Popup;
+    zk::GameObject& panel = *f.Panel;
+    Title(panel, "SETTINGS");
+    ui::CloseButton(panel, popup, &PopupSettings::Hide);
+    popup.Sound = &SwitchRow<SettingSoundSlot>(panel, "ButtonSound", "SOUND EFFECTS", "S", -280);
+    popup.Music = &SwitchRow<SettingMusicSlot>(panel, "ButtonMusic", "MUSIC", "M", -170);
+    popup.Vibrarion = &SwitchRow<SettingVibrationSlot>(panel, "ButtonVibration", "VIBRATION", "V", -60);
+
+    zk::Button& blood = ui::Button(panel, "ButtonBlood", kCentre, kCentre, Vec2(760, 96), Vec2(0, 50), "", kCard);
+    blood.gameObject().AddComponent<ButtonUI>();
+    auto& bloodSlot = blood.gameObject().AddComponent<SettingBloodSlot>();
+    ui::OnClick(blood, bloodSlot, &SettingBloodSlot::OnClick);
+    bloodSlot.TxtBlood = &ui::Text(blood.gameObject(), "TxtBlood", kCentre, kCentre, Vec2(740, 80), Vec2(0), "", 42);
+    popup.Blood = &bloodSlot;
+
+    zk::GameObject& name = ui::Rect(panel, "Username", kCentre, kCentre, Vec2(760, 96), Vec2(0, 160));
+    ui::Text(name, "TxtCaption", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(160, 80), Vec2(0), "NAME", 40, ui::AccentColour,
+             zk::TextAlign::Left);
+    zk::Image& box = ui::Panel(name, "InputName", Vec2(1, 0.5f), Vec2(1, 0.5f), Vec2(580, 86), Vec2(0),
+                               Vec4(0.92f, 0.92f, 0.95f, 1));
+    auto& field = box.gameObject().AddComponent<zk::InputField>();
+    field.CharacterLimit = SettingUsernameSlot::MaxNameLength;
+    field.TextComponent = &ui::Text(box.gameObject(), "Text", kCentre, kCentre, Vec2(550, 80), Vec2(0), "", 40,
+                                    Vec4(0.1f, 0.1f, 0.15f, 1), zk::TextAlign::Left);
+    field.Placeholder = &ui::Text(box.gameObject(), "Placeholder", kCentre, kCentre, Vec2(550, 80), Vec2(0),
+                                  "Your name", 36, Vec4(0.45f, 0.45f, 0.5f, 1), zk::TextAlign::Left);
+    auto& nameSlot = name.AddComponent<SettingUsernameSlot>();
+    nameSlot.Input = &field;
+    popup.Username = &nameSlot;
+
+    ui::PressButton(panel, "ButtonShare", Vec2(-195, 300), Vec2(370, 100), "SHARE", ui::PlainColour, popup,
+                    &PopupSettings::OnClickShare);
+    ui::PressButton(panel, "ButtonRate", Vec2(195, 300), Vec2(370, 100), "RATE", ui::GoColour, popup,
+                    &PopupSettings::OnClickRate);
+}
+
+} // namespace
+
+void BuildMenuPopups(zk::Scene& scene)
+{
+    zk::GameObject& canvas = ui::Canvas(scene, MenuPopupsName, 20);
+    BuildLoginReward(canvas);
+    BuildQuests(canvas);
+    BuildSettings(canvas);
+    // Above the screens that open it.
+    BuildReward(canvas);
+}
+
+} // namespace zarvok
