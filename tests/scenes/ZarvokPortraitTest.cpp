@@ -1,9 +1,12 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Image.h"
+#include "scenes/models/Pictures.h"
 #include "scenes/models/ZarvokPortrait.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace zarvok::models {
 namespace {
@@ -40,6 +43,26 @@ TEST(ZarvokPortraitTest, EachZarvokHasItsOwnPictureMadeOnceAndOnlyWhenShown)
     EXPECT_FALSE(image.SpritePicture);
     card.SetActive(true);
     EXPECT_EQ(image.SpritePicture, other);
+}
+
+TEST(ZarvokPortraitTest, TheDeployRocketIsAPictureStandingUp)
+{
+    zk::Engine engine;
+    auto rocket = RocketPicture();
+    ASSERT_TRUE(rocket);
+    EXPECT_EQ(RocketPicture(), rocket);
+    const zk::CpuTexture& t = rocket->Texture();
+    int top = t.Height(), bottom = -1, left = t.Width(), right = -1;
+    for (int y = 0; y < t.Height(); ++y)
+        for (int x = 0; x < t.Width(); ++x)
+            if (t.Pixels()[(static_cast<size_t>(y) * static_cast<size_t>(t.Width()) + static_cast<size_t>(x)) * 4 + 3]) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_GE(bottom, top) << "something is drawn";
+    EXPECT_GT(bottom - top, 2 * (right - left)) << "tall and slim";
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 namespace zk {
 namespace {
 
-constexpr int Supersample = 2;
+// Samples per pixel along each side: 1 keeps a picture to a few million
+// instructions, which the splash can afford; edges are then not smoothed.
+constexpr int Supersample = 1;
 
 struct Projected {
     Vec3 Screen; // x, y in pixels, z depth (bigger is nearer)
@@ -110,22 +112,31 @@ std::vector<uint8_t> Snapshot(const GameObject& root, int width, int height, con
             const int x1 = std::min(w - 1, static_cast<int>(std::ceil(std::max({pa.x, pb.x, pc.x}))));
             const int y0 = std::max(0, static_cast<int>(std::floor(std::min({pa.y, pb.y, pc.y}))));
             const int y1 = std::min(h - 1, static_cast<int>(std::ceil(std::max({pa.y, pb.y, pc.y}))));
-            for (int y = y0; y <= y1; ++y)
-                for (int x = x0; x <= x1; ++x) {
-                    const Vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-                    // Both windings: a model seen from any side fills in.
-                    const float w0 = EdgeFn(pb, pc, p) / area;
-                    const float w1 = EdgeFn(pc, pa, p) / area;
+            if (x0 > x1 || y0 > y1)
+                continue;
+            // Barycentric weights step by a constant per pixel: both windings
+            // fill, so a model seen from any side is whole.
+            const float inv = 1.0f / area;
+            const Vec2 start(static_cast<float>(x0) + 0.5f, static_cast<float>(y0) + 0.5f);
+            const float w0dx = -(pc.y - pb.y) * inv, w0dy = (pc.x - pb.x) * inv;
+            const float w1dx = -(pa.y - pc.y) * inv, w1dy = (pa.x - pc.x) * inv;
+            float w0row = EdgeFn(pb, pc, start) * inv;
+            float w1row = EdgeFn(pc, pa, start) * inv;
+            for (int y = y0; y <= y1; ++y, w0row += w0dy, w1row += w1dy) {
+                float w0 = w0row;
+                float w1 = w1row;
+                size_t at = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x0);
+                for (int x = x0; x <= x1; ++x, w0 += w0dx, w1 += w1dx, ++at) {
                     const float w2 = 1.0f - w0 - w1;
                     if (w0 < 0.0f || w1 < 0.0f || w2 < 0.0f)
                         continue;
                     const float z = w0 * a.Screen.z + w1 * b.Screen.z + w2 * c.Screen.z;
-                    const size_t at = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
                     if (z <= depth[at])
                         continue;
                     depth[at] = z;
                     color[at] = w0 * a.Color + w1 * b.Color + w2 * c.Color;
                 }
+            }
         }
     }
 

@@ -23,7 +23,7 @@ struct SnapshotView {
 };
 
 // width * height * 4 bytes of RGBA, rows top to bottom; all zero when nothing
-// under `root` has a mesh. Drawn at twice the size and filtered down.
+// under `root` has a mesh.
 std::vector<uint8_t> Snapshot(const GameObject& root, int width, int height, const SnapshotView& view = {});
 
 } // namespace zk

@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "scenes/SceneCommon.h"
 #include "scenes/UiBuild.h"
+#include "scenes/models/Pictures.h"
 #include "vocab/Constants.h"
 
 namespace zarvok {
@@ -28,19 +29,14 @@ void BuildLoadingScene(zk::Scene& scene)
     zk::GameObject& canvas = ui::Canvas(scene, "LoadingCanvas", 10);
     ui::Panel(canvas, "Background", Vec2(0.5f), Vec2(0.5f), Vec2(1920, 1080), Vec2(0), Vec4(0.03f, 0.04f, 0.08f, 1));
     auto& loading = scene.CreateObject("LoadingScene").AddComponent<LoadingScene>();
-    loading.TxtTitle = &ui::Text(canvas, "TxtTitle", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(1200, 120), Vec2(0, 80), "",
-                                 72, kAccent);
 
     // Long deployment: the city below, the ship falling onto it.
     zk::GameObject& fresh = ui::Rect(canvas, "NewDeploy", Vec2(0.5f), Vec2(0.5f), Vec2(1920, 1080), Vec2(0));
     ui::Panel(fresh, "City", Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(1920, 260), Vec2(0), Vec4(0.2f, 0.22f, 0.25f, 1));
     // The ship comes down engines first: nose on top, flames below.
-    zk::Image& ship = ui::Panel(fresh, "Ship", Vec2(0.5f), Vec2(0.5f), Vec2(200, 260), Vec2(0), Vec4(0.7f, 0.75f, 0.8f, 1));
-    ui::Panel(ship.gameObject(), "Nose", Vec2(0.5f, 0), Vec2(0.5f, 1), Vec2(120, 70), Vec2(0), Vec4(0.85f, 0.3f, 0.2f, 1));
-    ui::Panel(ship.gameObject(), "Window", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(80, 80), Vec2(0, 40), Vec4(0.3f, 0.7f, 1, 1));
-    ui::Panel(ship.gameObject(), "FinLeft", Vec2(0, 1), Vec2(1, 1), Vec2(60, 110), Vec2(0), Vec4(0.85f, 0.3f, 0.2f, 1));
-    ui::Panel(ship.gameObject(), "FinRight", Vec2(1, 1), Vec2(0, 1), Vec2(60, 110), Vec2(0), Vec4(0.85f, 0.3f, 0.2f, 1));
-    ui::Panel(ship.gameObject(), "Flame", Vec2(0.5f, 1), Vec2(0.5f, 0), Vec2(110, 150), Vec2(0), Vec4(1, 0.55f, 0.1f, 0.9f));
+    zk::Image& ship = ui::Panel(fresh, "Ship", Vec2(0.5f), Vec2(0.5f), Vec2(200, 400), Vec2(0), Vec4(1.0f));
+    ship.SpritePicture = models::RocketPicture();
+    ship.PreserveAspect = true;
     auto& fall = fresh.AddComponent<DeployAnimationUI>();
     fall.Ship = &ship.gameObject();
     fresh.SetActive(false);
@@ -53,6 +49,9 @@ void BuildLoadingScene(zk::Scene& scene)
     bar.SetFillAmount(0.0f);
     old.SetActive(false);
     loading.OldDeploy = &old;
+    // Last, so that the falling ship passes behind the title.
+    loading.TxtTitle = &ui::Text(canvas, "TxtTitle", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(1200, 120), Vec2(0, 80), "",
+                                 72, kAccent);
     loading.LoadingBar = &bar;
 }
 
