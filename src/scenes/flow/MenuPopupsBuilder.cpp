@@ -13,6 +13,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/VerticalStack.h"
 #include "scenes/PopupFrame.h"
+#include "scenes/ZarvokCard.h"
 
 #include <iterator>
 #include <string>
@@ -28,16 +29,6 @@ const Vec2 kTop(0.5f, 0.0f);
 const Vec4 kCard(0.13f, 0.16f, 0.26f, 1.0f);
 const Vec4 kMeat(0.85f, 0.35f, 0.2f, 1.0f);
 const Vec4 kDone(0.15f, 0.45f, 0.2f, 1.0f);
-
-Vec4 ZarvokColour(int id)
-{
-    static const Vec4 palette[] = {{0.85f, 0.3f, 0.3f, 1}, {0.3f, 0.6f, 0.95f, 1}, {0.35f, 0.8f, 0.4f, 1},
-                                   {0.95f, 0.7f, 0.2f, 1}, {0.7f, 0.4f, 0.9f, 1},  {0.2f, 0.8f, 0.8f, 1},
-                                   {0.95f, 0.5f, 0.7f, 1}, {0.6f, 0.45f, 0.3f, 1}};
-    return palette[static_cast<size_t>(id) % std::size(palette)];
-}
-
-std::string ZarvokName(int id) { return "Zarvok " + std::to_string(id + 1); }
 
 void Title(zk::GameObject& panel, const char* text)
 {
@@ -83,7 +74,7 @@ void BuildLoginReward(zk::GameObject& canvas)
             card.transform().Find("TxtName")->SetLocalPosition(zk::Vec3(0, -50, 0));
             slot.TxtValue = &ui::Text(card, "TxtValue", kCentre, kCentre, Vec2(220, 80), Vec2(0, 30), "", 56);
         } else {
-            Card(box, "DinoPicture", ZarvokName(row.Value), ZarvokColour(row.Value), Vec2(220, 200), Vec2(0, -40));
+            ui::ZarvokCard(box, "DinoPicture", row.Value, Vec2(220, 200), Vec2(0, -40));
         }
         slot.ButtonClaim = &ui::PressButton(box, "ButtonClaim", Vec2(0, 170), Vec2(220, 90), "CLAIM", ui::GoColour,
                                             slot, &LoginRewardSlot::OnClickClaim)
@@ -104,9 +95,7 @@ void BuildReward(zk::GameObject& canvas)
     popup.TxtValue = &ui::Text(*f.Panel, "TxtValue", kCentre, kCentre, Vec2(320, 120), Vec2(140, -10), "", 80,
                                ui::AccentColour);
     for (int id = 1; id < 16; ++id) {
-        zk::GameObject& card = Card(*f.Panel, "Dino_" + std::to_string(id), ZarvokName(id), ZarvokColour(id),
-                                    Vec2(360, 240), Vec2(0, -10));
-        card.SetActive(false);
+        zk::GameObject& card = ui::ZarvokCard(*f.Panel, "Dino_" + std::to_string(id), id, Vec2(360, 240), Vec2(0, -10), false);
         popup.DinoList.push_back(&card);
     }
     ui::PressButton(*f.Panel, "ButtonOk", Vec2(0, 200), Vec2(260, 90), "OK", ui::GoColour, popup, &PopupReward::Hide);

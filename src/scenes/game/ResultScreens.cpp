@@ -11,7 +11,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/UiParticles.h"
 #include "scenes/UiBuild.h"
-#include "scenes/models/ZarvokPortrait.h"
+#include "scenes/ZarvokCard.h"
 #include "vocab/GameEnumNames.h"
 
 #include <algorithm>
@@ -97,26 +97,6 @@ zk::GameObject& Picture(zk::GameObject& parent, const std::string& name, const s
     return card;
 }
 
-std::string ZarvokName(int32_t id) { return "Zarvok " + std::to_string(id + 1); }
-
-// A zarvok's card: its picture, drawn from its model when the card is first
-// shown, with its name under it.
-zk::GameObject& ZarvokPicture(zk::GameObject& parent, const std::string& name, int32_t id, Vec2 size, Vec2 position)
-{
-    zk::GameObject& card =
-        ui::Panel(parent, name, kCentre, kCentre, size, position, Vec4(0.1f, 0.13f, 0.2f, 0.85f)).gameObject();
-    // Hidden before the picture goes on, so that only a card shown pays for its picture.
-    card.SetActive(false);
-    const float caption = std::min(48.0f, size.y * 0.22f);
-    zk::Image& portrait = ui::Panel(card, "Portrait", kCentre, kCentre, Vec2(size.y - caption, size.y - caption),
-                                    Vec2(0, -caption * 0.5f), Vec4(1.0f));
-    portrait.PreserveAspect = true;
-    portrait.gameObject().AddComponent<models::ZarvokPortraitImage>().Id = id;
-    ui::Text(card, "TxtName", kCentre, kCentre, Vec2(size.x, caption), Vec2(0, (size.y - caption) * 0.5f),
-             ZarvokName(id), static_cast<int>(caption * 0.7f));
-    return card;
-}
-
 zk::ParticleSystem& MeatEffect(zk::GameObject& parent, Vec2 position)
 {
     zk::GameObject& holder = ui::Rect(parent, "EffectMeat", kCentre, kCentre, Vec2(1), position);
@@ -152,7 +132,7 @@ void BuildMission(zk::GameObject& canvas)
     zk::GameObject& zarvoks = ui::Rect(*f.Panel, "ZarvokList", kCentre, kCentre, Vec2(200, 140), Vec2(270, -50));
     for (const DinoConfig& dino : DinoModels::DinoList())
         popup.ZarvokList.push_back(
-            &ZarvokPicture(zarvoks, "Zarvok_" + std::to_string(dino.Id), dino.Id, Vec2(200, 160), Vec2(0)));
+            &ui::ZarvokCard(zarvoks, "Zarvok_" + std::to_string(dino.Id), dino.Id, Vec2(200, 160), Vec2(0), false));
 
     popup.TxtMission = &ui::Text(*f.Panel, "TxtMission", kCentre, kCentre, Vec2(900, 80), Vec2(0, 110), "", 44);
     AddButton(*f.Panel, "ButtonClose", Vec2(0, 230), "OK", kGo, popup, &PopupMission::Hide);
@@ -175,7 +155,7 @@ void BuildWin(zk::GameObject& canvas)
         if (dino.UnLockType != GameEnum::DinoUnlockType::LevelUnlock)
             continue;
         zk::GameObject& card =
-            ZarvokPicture(reward, "DinoReward_" + std::to_string(dino.Id), dino.Id, Vec2(320, 220), Vec2(0, -70));
+            ui::ZarvokCard(reward, "DinoReward_" + std::to_string(dino.Id), dino.Id, Vec2(320, 220), Vec2(0, -70), false);
         auto& picture = card.AddComponent<DinoReward>();
         picture.Id = dino.Id;
         popup.DinoList.push_back(&picture);
@@ -203,7 +183,7 @@ void BuildWin(zk::GameObject& canvas)
     zk::GameObject& play = ui::Rect(*f.Panel, "PanelZarvokPlay", kCentre, kCentre, Vec2(700, 380), Vec2(0, -10));
     for (const DinoConfig& dino : DinoModels::DinoList())
         popup.DinoPlayList.push_back(
-            &ZarvokPicture(play, "DinoPlay_" + std::to_string(dino.Id), dino.Id, Vec2(320, 220), Vec2(0)));
+            &ui::ZarvokCard(play, "DinoPlay_" + std::to_string(dino.Id), dino.Id, Vec2(320, 220), Vec2(0), false));
     popup.PanelZarvokPlay = &play;
     play.SetActive(false);
 
