@@ -1,0 +1,8 @@
+# Building the game's target alone must make everything the game loads. Asked
+# of the build system's own graph (the commands that building `zarvok` runs),
+# so nothing is built a second time.
+if(CMAKE_GENERATOR MATCHES "Ninja")
+  add_test(NAME Build.GameTargetMakesItsContent
+    COMMAND ${CMAKE_COMMAND} -DNINJA=${CMAKE_MAKE_PROGRAM} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+            -P ${CMAKE_CURRENT_LIST_DIR}/GameTargetContent.cmake)
+endif()
