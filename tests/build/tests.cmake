@@ -6,3 +6,7 @@ if(CMAKE_GENERATOR MATCHES "Ninja")
     COMMAND ${CMAKE_COMMAND} -DNINJA=${CMAKE_MAKE_PROGRAM} -DBUILD_DIR=${CMAKE_BINARY_DIR}
             -P ${CMAKE_CURRENT_LIST_DIR}/GameTargetContent.cmake)
 endif()
+
+# The installed tree starts on its own (needs the whole build: it runs after it).
+add_test(NAME Build.InstalledTreeStarts
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/InstalledTree.sh ${CMAKE_BINARY_DIR})

@@ -1,4 +1,5 @@
 #include "platform/app/App.h"
+#include "platform/app/AppLifecycle.h"
 #include "platform/app/Controllers.h"
 #include "platform/app/EventRouter.h"
 #include "platform/app/FrameClock.h"
@@ -77,7 +78,8 @@ int RunWindowed(Engine& engine, const AppOptions& options, const StartFn& start)
     const bool autoShot = !options.ScreenshotFile.empty();
     const std::string dataDir = options.DataDirectory.empty() ? DataDirectory::Resolve().Path.string()
                                                               : options.DataDirectory;
-    bool showStats = options.ShowStats, paused = false, quit = false;
+    bool showStats = options.ShowStats, quit = false;
+    AppLifecycle life;
     int exitCode = 0;
     const double freq = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -91,19 +93,22 @@ int RunWindowed(Engine& engine, const AppOptions& options, const StartFn& start)
             if (!pads.Handle(e))
                 router.Handle(e, scale, drawable, req);
         }
-        if (req.Quit)
+        if (req.Quit) {
+            life.Quit(); // the player closed the window
             break;
+        }
         if (req.ToggleFullscreen)
             window.SetFullscreen(!window.Fullscreen());
         if (req.ToggleStats)
             showStats = !showStats;
         // An automated screenshot run keeps going whatever the window manager does.
-        if (req.FocusLost && !autoShot)
-            paused = true;
-        if (req.FocusGained && paused) {
-            paused = false;
+        if (req.FocusLost && !req.FocusGained && !autoShot)
+            life.GoBackground();
+        if (req.FocusGained && life.InBackground()) {
+            life.GoForeground();
             clock.Reset();
         }
+        const bool paused = life.InBackground();
         Input::SetControllerStick(pads.LeftStick());
 
         Uint64 now = SDL_GetPerformanceCounter();

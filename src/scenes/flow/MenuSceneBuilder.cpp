@@ -113,6 +113,7 @@ void BuildMenuScene(zk::Scene& scene)
     zk::Button& deploy = ui::Button(canvas, "ButtonDeploy", Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(420, 130),
                                     Vec2(0, -150), "Deploy", kButton);
     ui::OnClick(deploy, menu, &MenuScene::OnClickDeploy);
+    deploy.Default = true; // Return, or a controller's A
 
     // The deployment panel rises from below the screen.
     zk::GameObject& deployHolder = ui::Rect(canvas, "DeployCircle", Vec2(0.5f), Vec2(0.5f), Vec2(1, 1), Vec2(0));
