@@ -47,7 +47,8 @@ std::string CheckListed(const std::string& folder, const char* list, const char*
 
 std::string MissingContent()
 {
-    for (const std::string& file : {CampaignTablePath(), ArenaTablePath(), LevelKindsPath(), NamesPath()})
+    const std::string flag = zk::Resources::ContentDirectory() + "/flags/default.png";
+    for (const std::string& file : {CampaignTablePath(), ArenaTablePath(), LevelKindsPath(), NamesPath(), flag})
         if (!IsFile(file))
             return "content incomplete: " + file + " is missing (set ZARVOK_CONTENT to the game's content folder)";
     if (std::string line = CheckListed(SoundFolder(), "clips.txt", "sound clips", "zarvok_sounds"); !line.empty())

@@ -37,7 +37,7 @@ bool Capture(const gl::GlRenderer& renderer, Vec2 size, const std::string& path)
         Log::Error("Screenshot failed: " + error);
         return false;
     }
-    Log::Info("Screenshot written: " + path);
+    Log::Notice("Screenshot written: " + path);
     return true;
 }
 
@@ -78,7 +78,7 @@ int RunWindowed(Engine& engine, const AppOptions& options, const StartFn& start)
     const bool autoShot = !options.ScreenshotFile.empty();
     const std::string dataDir = options.DataDirectory.empty() ? DataDirectory::Resolve().Path.string()
                                                               : options.DataDirectory;
-    bool showStats = options.ShowStats, quit = false;
+    bool showStats = options.ShowStats, quit = false, shotTaken = false;
     AppLifecycle life;
     int exitCode = 0;
     const double freq = double(SDL_GetPerformanceFrequency());
@@ -134,6 +134,7 @@ int RunWindowed(Engine& engine, const AppOptions& options, const StartFn& start)
             Capture(renderer, drawable, NextScreenshotPath(dataDir));
         if (autoShot && Time::UnscaledSeconds() >= options.ScreenshotAfter - 1e-9) {
             exitCode = Capture(renderer, drawable, options.ScreenshotFile) ? 0 : 1;
+            shotTaken = true;
             quit = true;
         }
         window.Swap();
@@ -149,6 +150,9 @@ int RunWindowed(Engine& engine, const AppOptions& options, const StartFn& start)
                 SDL_Delay(Uint32((budget - spent) * 1000.0));
         }
     }
+    if (autoShot && !shotTaken)
+        Log::Warning("No screenshot written: the run ended after " + std::to_string(Time::UnscaledSeconds()) +
+                     " s of play, before --screenshot-after");
     return exitCode;
 }
 
