@@ -39,3 +39,7 @@ foreach(size ${ZARVOK_ICON_SIZES})
   install(FILES ${ZARVOK_ICON_DIR}/${size}x${size}/zarvok.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
+
+# The play command builds the game's target alone; installing right after it
+# needs the icons too.
+add_dependencies(zarvok zarvok_icons)

@@ -10,3 +10,8 @@ endif()
 # The installed tree starts on its own (needs the whole build: it runs after it).
 add_test(NAME Build.InstalledTreeStarts
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/InstalledTree.sh ${CMAKE_BINARY_DIR})
+
+# The start-up content check is tested against the content the build made.
+if(TARGET zarvok_game_tests)
+  add_dependencies(zarvok_game_tests zarvok_sounds zarvok_navmeshes)
+endif()

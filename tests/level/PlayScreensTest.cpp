@@ -292,7 +292,7 @@ namespace {
 
 // Leaving the screen pauses a level as its pause button does, and mutes;
 // coming back unmutes but leaves the pause screen for the player to close.
-// Over a result screen nothing opens.
+// Over a result screen nothing opens. Closing the window saves.
 TEST_F(PlayScreensTest, GoingToTheBackgroundPausesAndMutes)
 {
     InstallLevelLifecycle();
@@ -320,6 +320,13 @@ TEST_F(PlayScreensTest, GoingToTheBackgroundPausesAndMutes)
     life.GoBackground();
     EXPECT_FALSE(PopupPause::Instance().IsShown()) << "no pause over the revive offer";
     life.GoForeground();
+
+    // Closing the window writes the live record, whatever was not yet saved.
+    GameModels::GetGameData().Meat += 77;
+    const int64_t live = GameModels::GetGameData().Meat;
+    ASSERT_NE(StoredMeat(), live);
+    life.Quit();
+    EXPECT_EQ(StoredMeat(), live);
     zk::AppLifecycle::OnBackground = nullptr;
     zk::AppLifecycle::OnQuit = nullptr;
 }

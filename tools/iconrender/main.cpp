@@ -7,6 +7,7 @@
 #include "platform/app/Screenshot.h"
 #include "platform/app/Window.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -162,6 +163,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: iconrender --out DIR [--sizes 16,32,...]  (sizes from 8 to %d)\n", Master);
         return 2;
     }
+    zk::Log::SetConsoleLevel(zk::LogLevel::Warning); // the build's output stays quiet
     // No display is needed: build machines have none.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     Picture master;
