@@ -9,6 +9,9 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 
 namespace {
 
@@ -90,6 +93,22 @@ TEST(Controllers, HotPluggedPadSteersAndWorksTheScreens)
     }
     UiBridge::SetBackend(nullptr);
     Input::Reset();
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+// A player's own mappings (SDL_GAMECONTROLLERCONFIG) join SDL's database
+// when the controller subsystem starts, as the window starts it.
+TEST(Controllers, TheEnvironmentsMappingsAreUsed)
+{
+    const char* guid = "03000000aaaa0000bbbb000011010000";
+    const std::string mapping = std::string(guid) + ",Own Pad,a:b5,b:b2,leftx:a0,lefty:a1,platform:Linux,";
+    setenv("SDL_GAMECONTROLLERCONFIG", mapping.c_str(), 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    unsetenv("SDL_GAMECONTROLLERCONFIG");
+    char* found = SDL_GameControllerMappingForGUID(SDL_JoystickGetGUIDFromString(guid));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(std::string(found), mapping);
+    SDL_free(found);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
