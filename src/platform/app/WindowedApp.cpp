@@ -16,6 +16,7 @@
 #include "platform/render/gl/GlRenderer.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace zk {
 namespace {
@@ -150,9 +151,12 @@ int RunWindowed(Engine& engine, const AppOptions& options, const StartFn& start)
                 SDL_Delay(Uint32((budget - spent) * 1000.0));
         }
     }
-    if (autoShot && !shotTaken)
-        Log::Warning("No screenshot written: the run ended after " + std::to_string(Time::UnscaledSeconds()) +
-                     " s of play, before --screenshot-after");
+    if (autoShot && !shotTaken) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.2f", Time::UnscaledSeconds());
+        Log::Warning(std::string("No screenshot written: the run ended after ") + seconds +
+                     " s of play, before the screenshot's time");
+    }
     return exitCode;
 }
 
