@@ -5,7 +5,8 @@
 // until the window is back. The previous mute state is restored on return,
 // so a player who had muted the game finds it muted.
 //
-// The hooks are set by the game's run driver (src/run/GameRun.cpp); without
+// The hooks are set by src/level/LevelLifecycle.cpp, which the run driver
+// (src/run/GameRun.cpp) installs before the first scene; without
 // them going to the background only mutes and stops the ticks.
 
 #include <functional>
