@@ -19,5 +19,11 @@ int main(int argc, char** argv)
         std::fputs(zarvok::UsageText().c_str(), stdout);
         return 0;
     }
+    if (parsed.Options.Version) {
+        std::printf("%s\n", zarvok::VersionText().c_str());
+        return 0;
+    }
+    for (const std::string& warning : parsed.Warnings)
+        std::fprintf(stderr, "[warn] zarvok: %s\n", warning.c_str());
     return zarvok::RunGame(parsed.Options);
 }

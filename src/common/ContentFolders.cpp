@@ -22,6 +22,8 @@ std::string SoundFolder()
 {
     if (const char* env = std::getenv("ZARVOK_SOUNDS"); env && *env)
         return env;
+    if (!zk::Resources::InstalledContentDirectory().empty())
+        return InContent("sounds");
 #ifdef ZARVOK_SOUND_DIR
     return ZARVOK_SOUND_DIR;
 #else
@@ -33,6 +35,8 @@ std::string NavMeshFolder()
 {
     if (const char* env = std::getenv("ZARVOK_NAVMESHES"); env && *env)
         return env;
+    if (!zk::Resources::InstalledContentDirectory().empty())
+        return InContent("navmesh");
 #ifdef ZARVOK_NAVMESH_DIR
     return ZARVOK_NAVMESH_DIR;
 #else

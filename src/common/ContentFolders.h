@@ -14,12 +14,14 @@ std::string ArenaTablePath();    // content/levels/arena.json
 std::string LevelKindsPath();    // content/levels/kinds.json
 std::string NamesPath();         // content/names.txt, the "names" text resource
 
-// The clips made by the sound synthesiser at build time (the build tree's
-// content/sounds/); ZARVOK_SOUNDS in the environment overrides it.
+// The clips made by the sound synthesiser at build time: the installed
+// content's sounds/, else the build tree's content/sounds/; ZARVOK_SOUNDS in
+// the environment overrides it.
 std::string SoundFolder();
 
-// The navmesh files baked at build time (the build tree's content/navmesh/),
-// one "<Level_N>.navmesh" per level; ZARVOK_NAVMESHES in the environment overrides it.
+// The navmesh files baked at build time, one "<Level_N>.navmesh" per level:
+// the installed content's navmesh/, else the build tree's content/navmesh/;
+// ZARVOK_NAVMESHES in the environment overrides it.
 std::string NavMeshFolder();
 std::string NavMeshPath(std::string_view levelName);
 

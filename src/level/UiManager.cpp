@@ -29,6 +29,14 @@ void UiManager::Update()
         OnClickPause();
 }
 
+void UiManager::PauseForBackground()
+{
+    if (PopupPause::Exists() && PopupPause::Instance().IsShown())
+        return;
+    if (zk::GameObject* button = ButtonPause.Get(); button && button->ActiveInHierarchy())
+        OnClickPause();
+}
+
 void UiManager::Visible(bool status)
 {
     for (const auto& o : HideList)

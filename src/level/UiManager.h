@@ -16,6 +16,9 @@ public:
 
     void Visible(bool status);
     void OnClickPause();
+    // The app went to the background: pause as the pause button would, if
+    // it is there (not over a result screen, not when already paused).
+    void PauseForBackground();
 
 protected:
     // The pause button is there in the campaign only, before the first frame is drawn.

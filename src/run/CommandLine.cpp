@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <set>
 #include <sstream>
 
 namespace zarvok {
@@ -70,8 +71,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
 {
     ParseResult r;
     CommandLine& o = r.Options;
+    std::set<std::string> seen;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        // A second --level (or any other option) would quietly win over the first.
+        if (a.rfind("--", 0) == 0 && !seen.insert(a).second) {
+            r.Error = a + " is given twice";
+            break;
+        }
         auto value = [&](std::string& out) -> bool {
             if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
                 r.Error = a + " needs a value";
@@ -83,16 +90,20 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         std::string v;
         if (a == "--help" || a == "-h") {
             o.Help = true;
+        } else if (a == "--version") {
+            o.Version = true;
+        } else if (a == "--verbose") {
+            o.Verbose = true;
+        } else if (a == "--gles") {
+            o.Gles = true;
         } else if (a == "--headless") {
             o.Headless = true;
         } else if (a == "--autoplay") {
             o.Autoplay = true;
         } else if (a == "--fullscreen") {
             o.Fullscreen = true;
-            o.Windowed = false;
         } else if (a == "--windowed") {
             o.Windowed = true;
-            o.Fullscreen = false;
         } else if (a == "--seed") {
             if (!value(v))
                 break;
@@ -213,8 +224,26 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         if (!r.Error.empty())
             break;
     }
-    if (r.Ok() && o.Level && o.Arena)
+    if (!r.Ok())
+        return r;
+    if (o.Level && o.Arena)
         r.Error = "--level and --arena cannot be combined";
+    else if (o.Fullscreen && o.Windowed)
+        r.Error = "--fullscreen and --windowed cannot be combined";
+    else if (o.Scene && (o.Level || o.Arena))
+        r.Error = std::string("--scene and ") + (o.Level ? "--level" : "--arena") + " cannot be combined";
+    else if (o.Headless && (o.Fullscreen || o.Windowed || o.Gles || o.Screenshot))
+        r.Error = "--headless draws nothing: it cannot be combined with window or screenshot options";
+    else if (seen.count("--screenshot-after") && !o.Screenshot)
+        r.Error = "--screenshot-after needs --screenshot FILE";
+    if (!r.Ok())
+        return r;
+    if (o.Screenshot && o.MaxSeconds && o.ScreenshotAfter > *o.MaxSeconds) {
+        std::ostringstream w;
+        w << "--screenshot-after " << o.ScreenshotAfter << " is past the run's end (--max-seconds " << *o.MaxSeconds
+          << "): no screenshot will be written";
+        r.Warnings.push_back(w.str());
+    }
     return r;
 }
 
@@ -223,6 +252,8 @@ std::string UsageText()
     return "Usage: zarvok [options]\n"
            "\n"
            "  --help                 show this text\n"
+           "  --version              show the version\n"
+           "  --verbose              show information lines on the console too (they always go to the log file)\n"
            "  --headless             run without a window or audio device, as fast as possible\n"
            "  --seed S               seed of the game's randomness (default 1)\n"
            "  --data-dir DIR         where saves and settings live (default: the user's data folder)\n"
@@ -239,10 +270,20 @@ std::string UsageText()
            "  --network online|offline\n"
            "                         what the internet check answers (default: the system's routes)\n"
            "  --fullscreen, --windowed, --size WxH   window mode\n"
+           "  --gles                 draw with OpenGL ES 3.0, as on phones\n"
            "  --screenshot FILE      write a PNG screenshot and exit\n"
            "  --screenshot-after T   ... after T seconds of play\n"
            "  --press PATH           press the button at PATH (e.g. MenuCanvas/ButtonNext), repeatable:\n"
            "                         in order, one every 0.5 s from 1 s on (to show a screen)\n";
+}
+
+std::string VersionText()
+{
+#ifdef ZARVOK_VERSION
+    return std::string("zarvok ") + ZARVOK_VERSION;
+#else
+    return "zarvok (unversioned)";
+#endif
 }
 
 } // namespace zarvok

@@ -12,6 +12,9 @@ namespace zarvok {
 struct CommandLine {
     bool Headless = false;
     bool Help = false;
+    bool Version = false; // --version: print "zarvok X.Y.Z" and exit
+    bool Verbose = false; // information lines on the console too, not only in the log file
+    bool Gles = false;    // ask for OpenGL ES 3.0, the phones' dialect
     uint64_t Seed = 1;
     std::optional<std::string> DataDir;
     std::optional<double> MaxSeconds; // simulated seconds
@@ -45,10 +48,15 @@ struct CommandLine {
 struct ParseResult {
     CommandLine Options;
     std::string Error; // empty on success
+    // Accepted, but probably not what was meant (a screenshot time past the run's end).
+    std::vector<std::string> Warnings;
     bool Ok() const { return Error.empty(); }
 };
 
+// Each option at most once; options that contradict each other are refused.
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string UsageText();
+// "zarvok 0.1.0"
+std::string VersionText();
 
 } // namespace zarvok

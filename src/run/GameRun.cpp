@@ -1,17 +1,22 @@
 #include "run/GameRun.h"
 
+#include "common/ContentCheck.h"
 #include "common/ContentFolders.h"
 #include "common/sound/SoundManager.h"
 #include "data/GameModels.h"
 #include "data/JsonUtils.h"
 #include "data/TavConfigJson.h"
+#include "level/LevelLifecycle.h"
 #include "platform/app/App.h"
+#include "platform/app/LibraryLogs.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogFile.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/StateHash.h"
+#include "platform/resources/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/services/AdOverlay.h"
 #include "platform/services/LocalAdService.h"
@@ -53,7 +58,16 @@ zk::AppOptions ToAppOptions(const CommandLine& o, const std::string& dataDir)
     }
     app.DataDirectory = dataDir;
     app.RunSeconds = o.MaxSeconds.value_or(-1.0);
+    app.PreferGles = o.Gles;
     return app;
+}
+
+std::string Joined(const std::vector<std::string>& names)
+{
+    std::string out;
+    for (const std::string& n : names)
+        out += (out.empty() ? "" : ", ") + n;
+    return out;
 }
 
 int64_t Meat() { return GameModels::GetGameData().Meat; }
@@ -74,6 +88,9 @@ int64_t StoredMeat()
 
 int RunGame(const CommandLine& options)
 {
+    // The console carries what the player must see; the log file everything.
+    zk::Log::SetConsoleLevel(options.Verbose ? zk::LogLevel::Info : zk::LogLevel::Notice);
+    zk::RouteLibraryLogs();
     if (options.Arena) {
         // Refused rather than quietly playing something else.
         zk::Log::Error("zarvok: --arena: the arena cannot be played in this build yet");
@@ -91,6 +108,20 @@ int RunGame(const CommandLine& options)
         zk::Log::Error("zarvok: " + data.Error + "; progress will not be kept after this run");
     else if (!zk::Settings::Open(data.Path))
         zk::Log::Error("zarvok: progress will not be kept after this run");
+    zk::LogFile logFile;
+    if (data.Ok()) {
+        std::string why;
+        if (logFile.Open(data.Path / "zarvok.log", why))
+            zk::Log::Info("log: " + logFile.Path().string());
+        else
+            zk::Log::Warning("zarvok: " + why);
+    }
+    zk::Log::Info(VersionText() + "; content: " + zk::Resources::ContentDirectory());
+    // A build that skipped a content step plays silent with a city that cannot walk: say which step.
+    if (std::string missing = MissingContent(); !missing.empty()) {
+        zk::Log::Error("zarvok: " + missing);
+        return 1;
+    }
     // Outside services log into the same folder (or the temp folder without one).
     zk::Services::Configure(data.Ok() ? data.Path : std::filesystem::temp_directory_path());
     // --ads: how the local ad service answers (demos and checks of the ad paths).
@@ -107,8 +138,10 @@ int RunGame(const CommandLine& options)
     // Clips come from the synthesiser's output folder (<...>/sounds). Headless
     // runs keep the null audio backend, which keeps clip timing.
     zk::AudioClips::SetContentDir(std::filesystem::path(SoundFolder()).parent_path());
-    if (!options.Headless && !zk::AudioDevice::Open())
-        zk::Log::Warning("zarvok: no audio device; playing silently");
+    if (!options.Headless)
+        zk::AudioDevice::Open(); // says itself when the game plays silently
+    // Going to the background pauses the level; closing the window saves.
+    InstallLevelLifecycle();
 
     // Where a phone would vibrate, a connected game controller rumbles.
     SoundManager::Vibrate = [] { zk::Services::System().Vibrate(VibrateSeconds); };
@@ -116,7 +149,7 @@ int RunGame(const CommandLine& options)
     zk::Engine engine({options.Seed});
     zk::AppOptions app = ToAppOptions(options, data.Path.string());
     const auto wallStart = std::chrono::steady_clock::now();
-    bool started = true;
+    bool started = true, badScene = false;
     RunReport report;
     zk::Ref<LevelRun> run;
 
@@ -125,6 +158,14 @@ int RunGame(const CommandLine& options)
         PrepareRunProgress(options);
         report.MeatBefore = Meat();
         if (options.Scene) {
+            if (!zk::SceneManager::Has(*options.Scene)) {
+                zk::Log::Error("zarvok: --scene: no scene named '" + *options.Scene +
+                               "'; the scenes are: " + Joined(zk::SceneManager::Names()));
+                started = false;
+                badScene = true;
+                zk::Engine::RequestQuit();
+                return;
+            }
             first = *options.Scene;
             report.Mode = "scene";
         } else if (options.Level || options.Headless || options.Autoplay) {
@@ -184,6 +225,8 @@ int RunGame(const CommandLine& options)
         report.Write(*options.Report);
     zk::Log::Info("zarvok: stopped after " + std::to_string(report.Ticks) + " ticks");
     zk::AudioDevice::Close();
+    if (badScene)
+        return 2; // as every other bad option
     return started ? rc : 1;
 }
 

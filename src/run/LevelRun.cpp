@@ -41,7 +41,7 @@ void LevelRun::Attach(GameManager& manager)
         if (r.Outcome != "timeout")
             return;
         r.Outcome = outcome == LevelOutcome::Win || outcome == LevelOutcome::WinIO ? "win" : "lose";
-        zk::Log::Info("run: level " + std::to_string(r.Level) + " ended: " + r.Outcome);
+        zk::Log::Notice("run: level " + std::to_string(r.Level) + " ended: " + r.Outcome);
     });
 }
 

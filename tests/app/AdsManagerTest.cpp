@@ -31,6 +31,8 @@ struct PacingCase {
     double Gap;         // seconds between two result screens
     Strings Expected;
 };
+// Readable in test names and failures (gtest would print the bytes).
+void PrintTo(const PacingCase& c, std::ostream* os) { *os << c.Name; }
 
 class Pacing : public AdsManagerTest, public ::testing::WithParamInterface<PacingCase> {};
 

@@ -24,6 +24,8 @@ struct RemoteValueCase {
     const char* LogLine; // expected fragment, or nullptr
     const char* Absent;  // fragment that must not be logged, or nullptr
 };
+// Readable in test names and failures (gtest would print the bytes).
+void PrintTo(const RemoteValueCase& c, std::ostream* os) { *os << c.Name; }
 
 class RemoteValues : public CloudExecuteTest, public ::testing::WithParamInterface<RemoteValueCase> {};
 
@@ -68,6 +70,8 @@ struct RemoteUrlCase {
     int32_t Expected;
     Strings LogInOrder;
 };
+// Readable in test names and failures (gtest would print the bytes).
+void PrintTo(const RemoteUrlCase& c, std::ostream* os) { *os << c.Name; }
 
 class RemoteUrls : public CloudExecuteTest, public ::testing::WithParamInterface<RemoteUrlCase> {};
 
@@ -141,6 +145,8 @@ struct ModeCase {
     GameEnum::GameMode Mode;
     Strings Expected;
 };
+// Readable in test names and failures (gtest would print the bytes).
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.Name; }
 
 class AnalyticsModes : public CloudExecuteTest, public ::testing::WithParamInterface<ModeCase> {};
 

@@ -11,6 +11,7 @@
 #include "support/LocalHttpServer.h"
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 
 namespace zarvok {
@@ -64,6 +65,8 @@ struct LookupCase {
     const char* Saved;
     const char* Logged;
 };
+// Readable in test names and failures (gtest would print the bytes).
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.Name; }
 
 class Lookups : public TavExecuteTest, public ::testing::WithParamInterface<LookupCase> {};
 

@@ -1,6 +1,8 @@
 #include "city/CityLayout.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -56,6 +58,8 @@ struct Case {
     uint32_t Seed;
     int Bx, Bz;
 };
+// Readable in test names and failures (gtest would print the bytes).
+void PrintTo(const Case& c, std::ostream* os) { *os << "seed " << c.Seed << ", " << c.Bx << "x" << c.Bz << " blocks"; }
 
 class CityLayoutShapes : public ::testing::TestWithParam<Case> {};
 

@@ -91,6 +91,8 @@ struct DeathsCase {
     GameEnum::GameMode Mode;
     int Deaths;
 };
+// Readable in test names and failures (gtest would print the bytes).
+void PrintTo(const DeathsCase& c, std::ostream* os) { *os << (c.Mode == GameEnum::GameMode::Campaign ? "campaign" : "arena") << ", " << c.Deaths << " deaths"; }
 
 class CrowdSizeTest : public LevelSpawnEnemyTest, public ::testing::WithParamInterface<DeathsCase> {};
 
@@ -177,6 +179,8 @@ struct NearCase {
     int Percent;
     double MinFar, MaxFar; // share of spawns at the 25 far points
 };
+// Readable in test names and failures (gtest would print the bytes).
+void PrintTo(const NearCase& c, std::ostream* os) { *os << c.Percent << "% near"; }
 
 class PercentSpawnNearTest : public LevelSpawnEnemyTest, public ::testing::WithParamInterface<NearCase> {};
 

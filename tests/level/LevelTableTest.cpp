@@ -3,6 +3,8 @@
 #include "vocab/GameEnumNames.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <nlohmann/json.hpp>
 
 #include <functional>
@@ -92,6 +94,8 @@ struct BrokenCase {
     std::function<void(json&)> Break;
     const char* Expected; // a fragment of the error line after "Level_1: "
 };
+// Readable in test names and failures (gtest would print the bytes).
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.Name; }
 
 class BrokenRow : public ::testing::TestWithParam<BrokenCase> {};
 
@@ -243,6 +247,8 @@ struct LayoutCase {
     std::function<void(CityLayout&, json&)> Break;
     const char* Expected;
 };
+// Readable in test names and failures (gtest would print the bytes).
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.Name; }
 
 class LayoutLimits : public ::testing::TestWithParam<LayoutCase> {};
 

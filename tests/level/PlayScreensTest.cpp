@@ -1,5 +1,9 @@
+#include "level/LevelLifecycle.h"
 #include "level/ScreensFixture.h"
+#include "platform/app/AppLifecycle.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/input/Input.h"
+#include "platform/ui/UiInput.h"
 
 #include "app/AdsRewardID.h"
 #include "data/SettingSave.h"
@@ -278,6 +282,74 @@ TEST_F(PlayScreensTest, LeavingFromThePauseRestoresTheClockAndStopsTheCitizens)
         EXPECT_EQ(zk::SceneManager::ActiveName(), c.Scene);
         EXPECT_EQ(GameSave::GetCurrentLevel(), 1);
     }
+}
+
+} // namespace
+} // namespace zarvok::test
+
+namespace zarvok::test {
+namespace {
+
+// Leaving the screen pauses a level as its pause button does, and mutes;
+// coming back unmutes but leaves the pause screen for the player to close.
+// Over a result screen nothing opens. Closing the window saves.
+TEST_F(PlayScreensTest, GoingToTheBackgroundPausesAndMutes)
+{
+    InstallLevelLifecycle();
+    for (bool mutedBefore : {false, true}) {
+        SCOPED_TRACE(mutedBefore ? "muted by the player" : "sound on");
+        zk::AudioDevice::SetMuted(mutedBefore);
+        Play(1);
+        zk::AppLifecycle life;
+        life.GoBackground();
+        EXPECT_TRUE(PopupPause::Instance().IsShown());
+        EXPECT_FLOAT_EQ(zk::Time::TimeScale(), 0.0f);
+        EXPECT_TRUE(zk::AudioDevice::Muted());
+        life.GoBackground(); // a second focus loss (minimised after losing focus)
+        life.GoForeground();
+        EXPECT_EQ(zk::AudioDevice::Muted(), mutedBefore);
+        EXPECT_TRUE(PopupPause::Instance().IsShown()) << "still paused on return";
+        ASSERT_TRUE(Click("PopupPause/PanelMain/ButtonResume"));
+        EXPECT_FLOAT_EQ(zk::Time::TimeScale(), 1.0f);
+    }
+    zk::AudioDevice::SetMuted(false);
+
+    gm().Dino->Death();
+    ASSERT_TRUE(PopupRevive::Instance().IsShown());
+    zk::AppLifecycle life;
+    life.GoBackground();
+    EXPECT_FALSE(PopupPause::Instance().IsShown()) << "no pause over the revive offer";
+    life.GoForeground();
+
+    // Closing the window writes the live record, whatever was not yet saved.
+    GameModels::GetGameData().Meat += 77;
+    const int64_t live = GameModels::GetGameData().Meat;
+    ASSERT_NE(StoredMeat(), live);
+    life.Quit();
+    EXPECT_EQ(StoredMeat(), live);
+    zk::AppLifecycle::OnBackground = nullptr;
+    zk::AppLifecycle::OnQuit = nullptr;
+}
+
+// Return (a controller's A) presses the open screen's default button: the
+// mission screen's OK, the pause screen's resume; with no screen open it
+// presses nothing in the level.
+TEST_F(PlayScreensTest, ReturnPressesTheOpenScreensDefaultButton)
+{
+    level.Type = GameType::KillCitizen;
+    level.MaxValue = 20;
+    LoadGame();
+    ASSERT_TRUE(PopupMission::Instance().IsShown());
+    zk::UiInput::KeyReturn();
+    EXPECT_FALSE(PopupMission::Instance().IsShown());
+    EXPECT_FLOAT_EQ(zk::Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(zk::UiInput::PressDefaultButton()) << "nothing to press during play";
+
+    UiManager::Instance().OnClickPause();
+    engine.RunFor(0.3);
+    zk::UiInput::KeyReturn();
+    EXPECT_FALSE(PopupPause::Instance().IsShown());
+    EXPECT_FLOAT_EQ(zk::Time::TimeScale(), 1.0f);
 }
 
 } // namespace

@@ -55,12 +55,50 @@ TEST(CommandLineTest, BadInputNamesTheProblem)
         {{"--frobnicate"}, "unknown option '--frobnicate'"},
         {{"--level", "2", "--arena", "1"}, "cannot be combined"},
         {{"--data-dir", "--headless"}, "--data-dir needs a value"},
+        // Contradictions and repeats: the later one would quietly win.
+        {{"--fullscreen", "--windowed"}, "--fullscreen and --windowed cannot be combined"},
+        {{"--level", "2", "--level", "3"}, "--level is given twice"},
+        {{"--headless", "--headless"}, "--headless is given twice"},
+        {{"--scene", "Gallery", "--level", "3"}, "--scene and --level cannot be combined"},
+        {{"--headless", "--screenshot", "a.png"}, "--headless draws nothing"},
+        {{"--headless", "--gles"}, "--headless draws nothing"},
+        {{"--screenshot-after", "3"}, "--screenshot-after needs --screenshot"},
     };
     for (auto& c : cases) {
         auto r = ParseCommandLine(c.Args);
         EXPECT_FALSE(r.Ok()) << c.Args[0];
         EXPECT_NE(r.Error.find(c.Fragment), std::string::npos) << r.Error;
     }
+}
+
+TEST(CommandLineTest, AScreenshotAfterTheRunsEndIsWarnedAboutAtStart)
+{
+    struct Case {
+        std::vector<std::string> Args;
+        bool Warned;
+    } cases[] = {
+        {{"--screenshot", "a.png", "--screenshot-after", "30", "--max-seconds", "10"}, true},
+        {{"--screenshot", "a.png", "--screenshot-after", "10", "--max-seconds", "10"}, false}, // the last frame
+        {{"--screenshot", "a.png", "--screenshot-after", "30"}, false},                      // no end set
+        {{"--max-seconds", "5"}, false},
+    };
+    for (auto& c : cases) {
+        auto r = ParseCommandLine(c.Args);
+        ASSERT_TRUE(r.Ok()) << r.Error;
+        ASSERT_EQ(r.Warnings.size(), c.Warned ? 1u : 0u) << c.Args.size();
+        if (c.Warned) {
+            EXPECT_NE(r.Warnings[0].find("past the run's end"), std::string::npos) << r.Warnings[0];
+        }
+    }
+}
+
+TEST(CommandLineTest, VersionVerboseAndGlesAreFlags)
+{
+    auto r = ParseCommandLine({"--version", "--verbose", "--gles"});
+    ASSERT_TRUE(r.Ok()) << r.Error;
+    EXPECT_TRUE(r.Options.Version);
+    EXPECT_TRUE(r.Options.Verbose);
+    EXPECT_TRUE(r.Options.Gles);
 }
 
 } // namespace

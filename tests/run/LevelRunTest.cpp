@@ -10,6 +10,8 @@
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <nlohmann/json.hpp>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -58,6 +60,8 @@ struct LevelCase {
     int Level;
     const char* Kind;
 };
+// Readable in test names and failures (gtest would print the bytes).
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << "level " << c.Level << " (" << c.Kind << ")"; }
 
 class AutoplayLevels : public ::testing::TestWithParam<LevelCase> {};
 

@@ -5,7 +5,8 @@
 // so that textures made while loading reach the GPU.
 //
 //   RunWindowed: an SDL window; fixed 1/60 s ticks with catch-up, 60 fps
-//     target, pause on focus loss, F11 fullscreen, F12 screenshot into the
+//     target, the background and quit of AppLifecycle.h (focus lost or
+//     minimised: paused and muted), F11 fullscreen, F12 screenshot into the
 //     data directory, F3 statistics overlay; --screenshot runs quit after
 //     writing their PNG; stops after RunSeconds of play as the headless one
 //     does. Returns 0, or 1 when the window or the screenshot fails.

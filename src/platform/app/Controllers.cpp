@@ -1,7 +1,10 @@
 #include "platform/app/Controllers.h"
 
+#include "platform/app/UiBridge.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+
+#include <optional>
 
 namespace zk {
 
@@ -12,8 +15,39 @@ Controllers::~Controllers()
         SDL_GameControllerClose(p);
 }
 
+namespace {
+
+// The key a controller button stands for on the screens.
+std::optional<Key> KeyForButton(Uint8 button)
+{
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+        return Key::Return;
+    case SDL_CONTROLLER_BUTTON_B:
+    case SDL_CONTROLLER_BUTTON_START:
+        return Key::Escape;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 bool Controllers::Handle(const SDL_Event& e)
 {
+    if (e.type == SDL_CONTROLLERBUTTONDOWN || e.type == SDL_CONTROLLERBUTTONUP) {
+        std::optional<Key> k = KeyForButton(e.cbutton.button);
+        if (!k)
+            return true;
+        if (e.type == SDL_CONTROLLERBUTTONUP) {
+            Input::ReleaseKey(*k);
+            return true;
+        }
+        Input::PressKey(*k);
+        if (*k == Key::Return)
+            UiBridge::KeyReturn();
+        return true;
+    }
     if (e.type == SDL_CONTROLLERDEVICEADDED) {
         if (SDL_GameController* p = SDL_GameControllerOpen(e.cdevice.which)) {
             _pads.push_back(p);

@@ -1,7 +1,11 @@
 #pragma once
-// Game controllers through SDL's controller database: opened when plugged
-// in, closed when pulled out. The first one drives the left-stick direction
-// and takes the rumble.
+// Game controllers through SDL's controller database (its built-in one, plus
+// the mappings of SDL_GAMECONTROLLERCONFIG or SDL_GAMECONTROLLERCONFIG_FILE,
+// which SDL reads when its controller subsystem starts): opened when plugged
+// in, also mid-game, closed when pulled out. The first one drives the
+// left-stick direction and takes the rumble. Any controller's buttons work
+// the screens: A presses (as Return: the screen's default button), B and
+// Start go back (as Escape: pause and resume in a level).
 
 #include "platform/core/Math.h"
 
@@ -18,7 +22,7 @@ public:
     Controllers(const Controllers&) = delete;
     Controllers& operator=(const Controllers&) = delete;
 
-    // Handles SDL_CONTROLLERDEVICEADDED / REMOVED; returns true if it used the event.
+    // Handles SDL_CONTROLLERDEVICEADDED / REMOVED and the buttons; returns true if it used the event.
     bool Handle(const SDL_Event& e);
     // The first controller's left stick, y forward, dead zone removed.
     Vec2 LeftStick() const;

@@ -1,4 +1,5 @@
 #include "platform/app/App.h"
+#include "platform/app/AppLifecycle.h"
 #include "platform/app/Controllers.h"
 #include "platform/app/EventRouter.h"
 #include "platform/app/FrameClock.h"
@@ -15,6 +16,7 @@
 #include "platform/render/gl/GlRenderer.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace zk {
 namespace {
@@ -36,7 +38,7 @@ bool Capture(const gl::GlRenderer& renderer, Vec2 size, const std::string& path)
         Log::Error("Screenshot failed: " + error);
         return false;
     }
-    Log::Info("Screenshot written: " + path);
+    Log::Notice("Screenshot written: " + path);
     return true;
 }
 
@@ -77,7 +79,8 @@ int RunWindowed(Engine& engine, const AppOptions& options, const StartFn& start)
     const bool autoShot = !options.ScreenshotFile.empty();
     const std::string dataDir = options.DataDirectory.empty() ? DataDirectory::Resolve().Path.string()
                                                               : options.DataDirectory;
-    bool showStats = options.ShowStats, paused = false, quit = false;
+    bool showStats = options.ShowStats, quit = false, shotTaken = false;
+    AppLifecycle life;
     int exitCode = 0;
     const double freq = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -91,19 +94,22 @@ int RunWindowed(Engine& engine, const AppOptions& options, const StartFn& start)
             if (!pads.Handle(e))
                 router.Handle(e, scale, drawable, req);
         }
-        if (req.Quit)
+        if (req.Quit) {
+            life.Quit(); // the player closed the window
             break;
+        }
         if (req.ToggleFullscreen)
             window.SetFullscreen(!window.Fullscreen());
         if (req.ToggleStats)
             showStats = !showStats;
         // An automated screenshot run keeps going whatever the window manager does.
-        if (req.FocusLost && !autoShot)
-            paused = true;
-        if (req.FocusGained && paused) {
-            paused = false;
+        if (req.FocusLost && !req.FocusGained && !autoShot)
+            life.GoBackground();
+        if (req.FocusGained && life.InBackground()) {
+            life.GoForeground();
             clock.Reset();
         }
+        const bool paused = life.InBackground();
         Input::SetControllerStick(pads.LeftStick());
 
         Uint64 now = SDL_GetPerformanceCounter();
@@ -129,6 +135,7 @@ int RunWindowed(Engine& engine, const AppOptions& options, const StartFn& start)
             Capture(renderer, drawable, NextScreenshotPath(dataDir));
         if (autoShot && Time::UnscaledSeconds() >= options.ScreenshotAfter - 1e-9) {
             exitCode = Capture(renderer, drawable, options.ScreenshotFile) ? 0 : 1;
+            shotTaken = true;
             quit = true;
         }
         window.Swap();
@@ -143,6 +150,12 @@ int RunWindowed(Engine& engine, const AppOptions& options, const StartFn& start)
             if (spent < budget)
                 SDL_Delay(Uint32((budget - spent) * 1000.0));
         }
+    }
+    if (autoShot && !shotTaken) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.2f", Time::UnscaledSeconds());
+        Log::Warning(std::string("No screenshot written: the run ended after ") + seconds +
+                     " s of play, before the screenshot's time");
     }
     return exitCode;
 }

@@ -16,11 +16,12 @@ std::vector<SinkEntry>& Sinks()
 }
 int g_nextId = 1;
 bool g_stderr = true;
+LogLevel g_consoleLevel = LogLevel::Info;
 } // namespace
 
 void Log::Write(LogLevel level, std::string_view line)
 {
-    if (g_stderr) {
+    if (g_stderr && level >= g_consoleLevel) {
         const char* prefix = level == LogLevel::Error ? "[error] " : level == LogLevel::Warning ? "[warn] " : "";
         std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
     }
@@ -49,6 +50,25 @@ void Log::RemoveSink(int id)
 }
 
 void Log::SetStderrEnabled(bool enabled) { g_stderr = enabled; }
+
+void Log::SetConsoleLevel(LogLevel minimum) { g_consoleLevel = minimum; }
+
+LogLevel Log::ConsoleLevel() { return g_consoleLevel; }
+
+const char* Log::LevelName(LogLevel level)
+{
+    switch (level) {
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Notice:
+        return "notice";
+    case LogLevel::Warning:
+        return "warn";
+    case LogLevel::Error:
+        return "error";
+    }
+    return "info";
+}
 
 LogCapture::LogCapture()
 {

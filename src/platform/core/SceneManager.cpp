@@ -30,6 +30,14 @@ void SceneManager::Register(std::string name, Builder builder) { S().Builders[st
 
 bool SceneManager::Has(std::string_view name) { return S().Builders.find(name) != S().Builders.end(); }
 
+std::vector<std::string> SceneManager::Names()
+{
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : S().Builders) // a sorted map
+        names.push_back(name);
+    return names;
+}
+
 bool SceneManager::LoadScene(std::string_view name)
 {
     if (!Has(name)) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zk {
 
@@ -19,6 +20,8 @@ public:
 
     static void Register(std::string name, Builder builder);
     static bool Has(std::string_view name);
+    // Every registered scene, sorted.
+    static std::vector<std::string> Names();
     // Deferred to the end of the frame. Unknown names are logged and refused.
     static bool LoadScene(std::string_view name);
     // Loads at once (start-up, tests). Unknown names are logged and refused.

@@ -3,6 +3,8 @@
 #include "platform/core/Log.h"
 #include "platform/resources/FileRead.h"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -147,10 +149,29 @@ std::vector<SpriteFile> Resources::LoadSpriteFolder(std::string_view path)
     return out;
 }
 
+std::string Resources::InstalledContentDirectory()
+{
+    // The executable does not move while it runs: look once.
+    static const std::string installed = [] {
+        char* base = SDL_GetBasePath(); // the executable's folder, with a trailing slash
+        if (!base)
+            return std::string();
+        std::filesystem::path dir = std::filesystem::path(base) / ".." / InstalledContentFolder;
+        SDL_free(base);
+        std::error_code ec;
+        if (!std::filesystem::is_directory(dir, ec))
+            return std::string();
+        return std::filesystem::weakly_canonical(dir, ec).string();
+    }();
+    return installed;
+}
+
 std::string Resources::ContentDirectory()
 {
     if (const char* env = std::getenv("ZARVOK_CONTENT"); env && *env)
         return env;
+    if (std::string installed = InstalledContentDirectory(); !installed.empty())
+        return installed;
     return ZARVOK_CONTENT_DIR;
 }
 

@@ -63,9 +63,15 @@ public:
     static void RegisterSpriteFolder(std::string path, std::string directory);
     static std::vector<SpriteFile> LoadSpriteFolder(std::string_view path);
 
-    // The content folder (defaults to the source tree's content/, overridable
-    // with the ZARVOK_CONTENT environment variable).
+    // The content folder: the ZARVOK_CONTENT environment variable when set;
+    // else the installed one, share/zarvok beside the executable's bin/ (an
+    // installed game finds its content wherever it was installed); else the
+    // source tree's content/ (a game run from its build tree).
     static std::string ContentDirectory();
+    // The installed content folder next to the running executable, or empty.
+    static std::string InstalledContentDirectory();
+    // Where content is installed below the install prefix.
+    static constexpr const char* InstalledContentFolder = "share/zarvok";
 
     static void Clear();
 };

@@ -23,7 +23,7 @@ void LocalAdService::SetKey(const std::string& key)
 {
     // The key itself is never logged, only whether it looks right.
     if (key.empty())
-        Log::Warning("Ad service: no service key is set; serving local ads only.");
+        Log::Info("Ad service: no service key is set; serving local ads only.");
     else if (!ServiceKeys::IsWellFormedAdKey(key))
         Log::Warning("Ad service: the service key is malformed (expected 86 URL-safe characters).");
 }

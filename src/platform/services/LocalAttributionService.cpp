@@ -11,7 +11,7 @@ void LocalAttributionService::Init(const std::string& developerKey, const std::s
 {
     // The key is account configuration: whether it is there is all we say.
     if (developerKey.empty())
-        Log::Warning("Attribution: no developer key is set; events stay on this machine.");
+        Log::Info("Attribution: no developer key is set; events stay on this machine.");
     _initialised = true;
 }
 

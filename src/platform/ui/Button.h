@@ -13,6 +13,9 @@ class Button final : public Component, public IPointerDownHandler, public IPoint
 public:
     // False: presses still reach the button (and its feedback) but it does not click.
     bool Interactable = true;
+    // The button of its screen that Return or a controller's A presses
+    // (UiInput::PressDefaultButton), when it is on screen and uncovered.
+    bool Default = false;
 
     Event<> OnDown;
     Event<> OnUp;

@@ -135,6 +135,8 @@ void UiInput::KeyReturn()
 {
     if (InputField* f = g_focus.Get())
         f->EndEdit();
+    else
+        PressDefaultButton();
 }
 
 bool UiInput::IsPointerCaptured(int pointerId)

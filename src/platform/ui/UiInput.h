@@ -3,7 +3,8 @@
 // UI routes it. A press goes to the topmost raycast target in drawing order:
 // the persistent scene's UI (drawn last, over everything), then the active
 // scene's; up to MaxPointers presses are tracked at once (multi-touch).
-// A focused InputField receives the text input.
+// A focused InputField receives the text input; Return (a controller's A)
+// presses the screen's default button.
 
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -24,7 +25,13 @@ public:
     static void PointerUp(int pointerId, Vec2 windowPx);
     static void TextInput(std::string_view utf8);
     static void KeyBackspace();
+    // Ends the edit of the focused input field; without one, presses the default button.
     static void KeyReturn();
+    // Clicks the front-most Button marked Default whose centre is not
+    // covered, as a press and release there; false when none is on screen.
+    static bool PressDefaultButton();
+    // The pointer id of those clicks: no mouse or finger uses it.
+    static constexpr int DefaultButtonPointer = 1000;
 
     // True while the press of this pointer went to a UI object (the game then
     // does not treat it as a touch on the world).

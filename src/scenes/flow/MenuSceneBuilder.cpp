@@ -226,6 +226,7 @@ void BuildMenuScene(zk::Scene& scene)
                                 Vec2(0), Vec4(1));
     mask.RaycastTarget = false;
     ui::Text(deploy.gameObject(), "TxtDeploy", kCentre, kCentre, Vec2(360, 110), Vec2(0, -8), "DEPLOY", 60);
+    deploy.Default = true; // Return, or a controller's A
     stage.ButtonDeploy = deploy.gameObject().GetComponent<zk::Image>();
     stage.ButtonDeployMask = &mask;
     stage.ColorActive = kButton;

@@ -135,7 +135,7 @@ void BuildMission(zk::GameObject& canvas)
             &ui::ZarvokCard(zarvoks, "Zarvok_" + std::to_string(dino.Id), dino.Id, Vec2(200, 160), Vec2(0), false));
 
     popup.TxtMission = &ui::Text(*f.Panel, "TxtMission", kCentre, kCentre, Vec2(900, 80), Vec2(0, 110), "", 44);
-    AddButton(*f.Panel, "ButtonClose", Vec2(0, 230), "OK", kGo, popup, &PopupMission::Hide);
+    AddButton(*f.Panel, "ButtonClose", Vec2(0, 230), "OK", kGo, popup, &PopupMission::Hide).Default = true; // Return, or a controller's A
 }
 
 void BuildWin(zk::GameObject& canvas)
@@ -191,7 +191,7 @@ void BuildWin(zk::GameObject& canvas)
         &AddButton(*f.Panel, "ButtonX3", Vec2(-390, 320), "Meat x3", kAd, popup, &PopupWin::OnClickX3).gameObject();
     AddButton(*f.Panel, "ButtonReplay", Vec2(-130, 320), "Upgrade", kPlain, popup, &PopupWin::OnClickReplay);
     AddButton(*f.Panel, "ButtonMenu", Vec2(130, 320), "Menu", kPlain, popup, &PopupWin::OnClickMenu);
-    AddButton(*f.Panel, "ButtonNext", Vec2(390, 320), "Next", kGo, popup, &PopupWin::OnClickNext);
+    AddButton(*f.Panel, "ButtonNext", Vec2(390, 320), "Next", kGo, popup, &PopupWin::OnClickNext).Default = true;
 }
 
 void BuildLose(zk::GameObject& canvas)
@@ -207,7 +207,7 @@ void BuildLose(zk::GameObject& canvas)
     popup.EffectMeat = &MeatEffect(*f.Panel, Vec2(90, -60));
     popup.ButtonX3 =
         &AddButton(*f.Panel, "ButtonX3", Vec2(-260, 200), "Meat x3", kAd, popup, &PopupLose::OnClickX3).gameObject();
-    AddButton(*f.Panel, "ButtonReplay", Vec2(0, 200), "Replay", kGo, popup, &PopupLose::OnClickReplay);
+    AddButton(*f.Panel, "ButtonReplay", Vec2(0, 200), "Replay", kGo, popup, &PopupLose::OnClickReplay).Default = true;
     AddButton(*f.Panel, "ButtonMenu", Vec2(260, 200), "Menu", kPlain, popup, &PopupLose::OnClickMenu);
 }
 
@@ -220,6 +220,7 @@ void BuildRevive(zk::GameObject& canvas)
     popup.TxtTime = &ui::Text(*f.Panel, "TxtTime", kCentre, kCentre, Vec2(300, 160), Vec2(0, -60), "10", 120);
     AddButton(*f.Panel, "ButtonRevive", Vec2(0, 100), "Revive", kAd, popup, &PopupRevive::OnClickRevive);
     zk::Button& decline = AddButton(*f.Panel, "NoThanks", Vec2(0, 220), "No, thanks", kPlain, popup, &PopupRevive::Hide);
+    decline.Default = true; // a key press never starts an ad
     decline.gameObject().SetActive(false);
     popup.NoThanks = &decline.gameObject();
 }
@@ -230,7 +231,7 @@ void BuildPause(zk::GameObject& canvas)
     auto& popup = f.Root->AddComponent<PopupPause>();
     popup.PopupBase = f.Root->GetComponent<PopupBase>();
     ui::Text(*f.Panel, "TxtTitle", kCentre, kCentre, Vec2(600, 80), Vec2(0, -280), "Paused", 60, kAccent);
-    AddButton(*f.Panel, "ButtonResume", Vec2(0, -150), "Resume", kGo, popup, &PopupPause::OnClickResume);
+    AddButton(*f.Panel, "ButtonResume", Vec2(0, -150), "Resume", kGo, popup, &PopupPause::OnClickResume).Default = true;
     AddButton(*f.Panel, "ButtonReplay", Vec2(0, -30), "Replay", kPlain, popup, &PopupPause::OnClickReplay);
     zk::Button& blood =
         AddButton(*f.Panel, "ButtonBlood", Vec2(0, 90), PopupPause::BloodOffText, kPlain, popup, &PopupPause::OnClickBlood);

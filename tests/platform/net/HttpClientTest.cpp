@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -32,6 +34,8 @@ struct AnswerCase {
     long Status;
     const char* ErrorFragment; // nullptr when Ok
 };
+// Readable in test names and failures (gtest would print the bytes).
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.Name; }
 
 class Answers : public ::testing::TestWithParam<AnswerCase> {};
 

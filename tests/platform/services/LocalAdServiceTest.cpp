@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -70,6 +72,8 @@ struct FillCase {
     AdFill Fill;
     std::vector<std::string> Expected;
 };
+// Readable in test names and failures (gtest would print the bytes).
+void PrintTo(const FillCase& c, std::ostream* os) { *os << (c.Fill == AdFill::Ready ? "ready" : c.Fill == AdFill::None ? "none" : "fail"); }
 
 class FillModes : public LocalAdServiceTest, public ::testing::WithParamInterface<FillCase> {};
 

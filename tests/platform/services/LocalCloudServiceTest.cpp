@@ -9,6 +9,8 @@
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -76,6 +78,8 @@ struct RemoteCase {
     zk::LastFetchStatus Status;
     const char* TimeShowInter;
 };
+// Readable in test names and failures (gtest would print the bytes).
+void PrintTo(const RemoteCase& c, std::ostream* os) { *os << c.Name; }
 
 class RemoteFiles : public ::testing::TestWithParam<RemoteCase> {};
 
@@ -192,6 +196,8 @@ struct UrlFailureCase {
     zktest::LocalHttpServer::Reply Reply;
     const char* Logged;
 };
+// Readable in test names and failures (gtest would print the bytes).
+void PrintTo(const UrlFailureCase& c, std::ostream* os) { *os << c.Name; }
 
 class RemoteUrlFailures : public RemoteUrlTest, public ::testing::WithParamInterface<UrlFailureCase> {};
 
