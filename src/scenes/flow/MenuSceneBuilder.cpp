@@ -11,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Sky.h"
+#include "scenes/flow/ArenaSetupBuilder.h"
 #include "scenes/models/CityGround.h"
 #include "scenes/models/ZarvokModel.h"
 #include "scenes/SceneCommon.h"
@@ -126,6 +127,7 @@ void BuildMenuScene(zk::Scene& scene)
     circle.HideList = {&title, &meat.gameObject(), &level, &deploy.gameObject()};
 
     BuildDeployMode(canvas, scene);
+    BuildArenaSetup(canvas); // the mode choice's arena button opens it
     BuildFadeOut(canvas);
 }
 
