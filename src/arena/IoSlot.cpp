@@ -40,7 +40,7 @@ void IoSlot::Join()
         image = ArenaSources::FlagByCode(_user.CountryCode).Image; // the default flag without a country
     if (zk::Image* flag = Flag.Get())
         flag->SpritePicture = image;
-    ui_refs::SetText(TxtUserName, _user.UserName);
+    ui_refs::SetText(TxtUserName, ShownName(_user.UserName, _user.UserId == 0));
     PopupMultiPlayerConfig::Instance().AddUser();
 }
 

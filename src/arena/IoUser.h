@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zarvok {
 
@@ -14,5 +15,14 @@ struct IoUser {
     // name of the flag image drawn for a rival ("default" included).
     std::string CountryCode;
 };
+
+// A name as the arena's screens show it: a player who never set one (the
+// first-run name is blank) reads "You" rather than an empty row.
+inline std::string ShownName(std::string_view name, bool isPlayer)
+{
+    if (isPlayer && name.find_first_not_of(" \t") == std::string_view::npos)
+        return "You";
+    return std::string(name);
+}
 
 } // namespace zarvok

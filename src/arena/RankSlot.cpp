@@ -1,6 +1,7 @@
 #include "arena/RankSlot.h"
 
 #include "arena/ArenaSources.h"
+#include "arena/IoUser.h"
 #include "framework/UiRefs.h"
 #include "level/RoomManager.h"
 #include "platform/ui/Image.h"
@@ -14,7 +15,7 @@ namespace zarvok {
 void RankSlot::Config(::zarvok::DinoProfile& p)
 {
     DinoProfile = &p;
-    ui_refs::SetText(TxtName, p.UserInfo.UserName);
+    ui_refs::SetText(TxtName, ShownName(p.UserInfo.UserName, p.IsMine));
     ui_refs::SetText(TxtLevel, std::to_string(p.CurrentLevel));
     if (zk::Image* line = LineColor.Get())
         line->Color = RoomManager::Instance().GetColor(p.UserInfo.UserId);

@@ -1,5 +1,6 @@
 #include "arena/WinIOSlot.h"
 
+#include "arena/IoUser.h"
 #include "framework/UiRefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -14,7 +15,7 @@ void WinIOSlot::Config(const DinoProfile& p)
     gameObject().SetActive(true);
     // The place in the live rank list, which may differ from the row's position here.
     ui_refs::SetText(TxtStt, std::to_string(p.RankIndex + 1));
-    ui_refs::SetText(TxtUserName, p.UserInfo.UserName);
+    ui_refs::SetText(TxtUserName, ShownName(p.UserInfo.UserName, p.IsMine));
     ui_refs::SetText(TxtKill, std::to_string(p.TotalEnemy));
     ui_refs::SetText(TxtLevel, std::to_string(p.CurrentLevel));
     if (zk::Image* flag = Flag.Get())

@@ -1,5 +1,6 @@
 #include "run/GameRun.h"
 
+#include "arena/ArenaHooks.h"
 #include "arena/IoManager.h"
 #include "arena/PopupMultiPlayerConfig.h"
 #include "common/ContentFolders.h"
@@ -112,6 +113,9 @@ int RunGame(const CommandLine& options)
     zk::Ref<LevelRun> run;
 
     auto start = [&] {
+        // The arena's screens and roster, wired afresh for this run.
+        ArenaSources::UseAppStores();
+        ArenaHooks::Install();
         std::string first = RegisterScenes();
         PrepareRunProgress(options);
         report.MeatBefore = Meat();

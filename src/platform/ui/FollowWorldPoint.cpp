@@ -8,7 +8,7 @@
 
 namespace zk {
 
-bool FollowWorldPoint::ScreenPoint(Vec3 world, Vec2& out)
+bool FollowWorldPoint::ScreenPoint(Vec3 world, Vec2 areaMin, Vec2 areaMax, Vec2& out)
 {
     if (!ClampToEdge) {
         auto screen = MainCamera::WorldToScreen(world);
@@ -19,7 +19,9 @@ bool FollowWorldPoint::ScreenPoint(Vec3 world, Vec2& out)
         return true;
     }
     const Vec2 size = MainCamera::ScreenSize();
-    const Vec2 centre = size * 0.5f;
+    // The area the marker keeps to: the parent's rectangle, EdgeMargin in.
+    const Vec2 lo = areaMin + Vec2(EdgeMargin), hi = glm::max(areaMax - Vec2(EdgeMargin), lo + Vec2(1.0f));
+    const Vec2 centre = (lo + hi) * 0.5f;
     const Vec4 clip = MainCamera::ViewProjection() * Vec4(world, 1.0f);
     // Direction from the centre in window pixels (y down). Behind the camera
     // the projection mirrors, so the direction is turned back.
@@ -28,7 +30,7 @@ bool FollowWorldPoint::ScreenPoint(Vec3 world, Vec2& out)
     if (clip.w > 1e-6f) {
         const Vec2 ndc(clip.x / clip.w, clip.y / clip.w);
         const Vec2 p((ndc.x * 0.5f + 0.5f) * size.x, (1.0f - (ndc.y * 0.5f + 0.5f)) * size.y);
-        inView = p.x >= EdgeMargin && p.x <= size.x - EdgeMargin && p.y >= EdgeMargin && p.y <= size.y - EdgeMargin;
+        inView = p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y;
         if (inView) {
             out = p;
             _onScreen = true;
@@ -40,7 +42,7 @@ bool FollowWorldPoint::ScreenPoint(Vec3 world, Vec2& out)
     }
     if (std::abs(dir.x) < 1e-6f && std::abs(dir.y) < 1e-6f)
         dir = Vec2(0.0f, 1.0f); // straight behind: towards the bottom
-    const Vec2 half = glm::max(centre - Vec2(EdgeMargin), Vec2(1.0f));
+    const Vec2 half = (hi - lo) * 0.5f;
     const float t = std::min(std::abs(dir.x) > 1e-6f ? half.x / std::abs(dir.x) : 1e30f,
                              std::abs(dir.y) > 1e-6f ? half.y / std::abs(dir.y) : 1e30f);
     out = centre + dir * t;
@@ -73,7 +75,9 @@ bool FollowWorldPoint::Apply(RectTransform* rect, const Affine2& parentToScreen,
     }
     Vec2 screen;
     Affine2 toParent;
-    if (!ScreenPoint(world + WorldOffset, screen) || !rect || !parentToScreen.Invert(toParent)) {
+    const Vec2 a = parentToScreen.Apply(Vec2(0.0f)), b = parentToScreen.Apply(parentSize);
+    if (!ScreenPoint(world + WorldOffset, glm::min(a, b), glm::max(a, b), screen) || !rect ||
+        !parentToScreen.Invert(toParent)) {
         _onScreen = _atEdge = false;
         return false;
     }

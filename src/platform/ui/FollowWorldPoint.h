@@ -4,9 +4,10 @@
 // known, its pivot moves to where the point shows on screen. It hides while
 // the point is behind the camera or its target object is gone.
 //
-// As a screen-edge indicator (ClampToEdge), a point out of view (behind the
-// camera included) is shown instead at the edge of the screen, EdgeMargin
-// pixels in, on the line from the screen's centre towards the point; the
+// As a screen-edge indicator (ClampToEdge), a point outside its parent's
+// rectangle (usually the screen less the room its HUD takes; behind the
+// camera included) is shown instead at that rectangle's edge, EdgeMargin
+// pixels in, on the line from the rectangle's centre towards the point; the
 // on-screen and off-screen looks (two child rectangles) are switched and the
 // off-screen arrow turned to point outwards.
 
@@ -30,7 +31,7 @@ public:
     Vec2 ScreenOffset{0.0f};
 
     bool ClampToEdge = false;
-    // Window pixels kept between the marker and the screen's edge.
+    // Window pixels kept between the marker and the parent's edge.
     float EdgeMargin = 60.0f;
     // Shown while the point is in view / at the edge (either may be empty).
     Ref<RectTransform> OnScreenLook;
@@ -42,7 +43,7 @@ public:
     bool OnScreen() const { return _onScreen; }
     // Placed at the screen's edge (ClampToEdge only).
     bool AtEdge() const { return _atEdge; }
-    // Direction from the screen's centre to the point at the last layout, in
+    // Direction from the area's centre to the point at the last layout, in
     // degrees from the +x axis of the screen (y down).
     float EdgeAngle() const { return _edgeAngle; }
 
@@ -52,7 +53,8 @@ public:
 
 private:
     // The window point to show at; false when nothing is to be shown.
-    bool ScreenPoint(Vec3 world, Vec2& out);
+    // `areaMin`, `areaMax`: the parent's rectangle in window pixels.
+    bool ScreenPoint(Vec3 world, Vec2 areaMin, Vec2 areaMax, Vec2& out);
     void ShowLooks();
 
     bool _onScreen = false;

@@ -75,7 +75,7 @@ IoSlot& Slot(zk::GameObject& parent, int index)
     zk::Image& flag = ui::Panel(user, "Flag", kCentre, kCentre, Vec2(80, 55), Vec2(0, -28), Vec4(1));
     flag.PreserveAspect = true;
     slot.Flag = &flag;
-    slot.TxtUserName = &ui::Text(user, "TxtUserName", kCentre, kCentre, Vec2(214, 50), Vec2(0, 44), "", 28);
+    slot.TxtUserName = &ui::Text(user, "TxtUserName", kCentre, kCentre, Vec2(214, 50), Vec2(0, 44), "", 24);
     user.SetActive(false);
     slot.Loading = &loading;
     slot.User = &user;

@@ -30,7 +30,9 @@ const Vec2 kRightMiddle(1.0f, 0.5f);
 const Vec2 kFlag(42, 29); // the flags' 16:11
 
 constexpr float kRankWidth = 440.0f;
-constexpr float kRowHeight = 58.0f;
+constexpr float kRowHeight = 48.0f;
+// The rank list's height with the player's own row under it: the markers keep below it.
+constexpr float kRankListBottom = 20.0f + 10.0f + 5.0f * kRowHeight + 16.0f;
 
 // A rank row: colour bar, place, flag, name and level, left to right.
 RankSlot& RankRow(zk::GameObject& parent, const std::string& name, Vec2 position, Vec4 back)
@@ -39,16 +41,14 @@ RankSlot& RankRow(zk::GameObject& parent, const std::string& name, Vec2 position
     zk::GameObject& go = row.gameObject();
     auto& slot = go.AddComponent<RankSlot>();
     slot.LineColor = &ui::Panel(go, "LineColor", kLeftMiddle, kLeftMiddle, Vec2(10, kRowHeight - 6), Vec2(0), Vec4(1));
-    slot.TxtRank = &ui::Text(go, "TxtRank", kLeftMiddle, kLeftMiddle, Vec2(60, 44), Vec2(16, 0), "#1", 28, kAccent,
+    slot.TxtRank = &ui::Text(go, "TxtRank", kLeftMiddle, kLeftMiddle, Vec2(52, 40), Vec2(16, 0), "#1", 24, kAccent,
                              zk::TextAlign::Left);
-    zk::Image& flag = ui::Panel(go, "Flag", kLeftMiddle, kLeftMiddle, kFlag, Vec2(78, 0), Vec4(1));
+    zk::Image& flag = ui::Panel(go, "Flag", kLeftMiddle, kLeftMiddle, kFlag, Vec2(70, 0), Vec4(1));
     flag.PreserveAspect = true;
     slot.Flag = &flag;
-    slot.TxtName = &ui::Text(go, "TxtName", kLeftMiddle, kLeftMiddle, Vec2(210, 44), Vec2(132, 0), "", 28, Vec4(1),
+    slot.TxtName = &ui::Text(go, "TxtName", kLeftMiddle, kLeftMiddle, Vec2(250, 40), Vec2(122, 0), "", 24, Vec4(1),
                              zk::TextAlign::Left);
-    ui::Text(go, "TxtLv", kRightMiddle, kRightMiddle, Vec2(44, 44), Vec2(-62, 0), "Lv", 22,
-             Vec4(0.75f, 0.8f, 0.9f, 1), zk::TextAlign::Right);
-    slot.TxtLevel = &ui::Text(go, "TxtLevel", kRightMiddle, kRightMiddle, Vec2(50, 44), Vec2(-10, 0), "1", 30, kAccent,
+    slot.TxtLevel = &ui::Text(go, "TxtLevel", kRightMiddle, kRightMiddle, Vec2(56, 40), Vec2(-10, 0), "1", 28, kAccent,
                               zk::TextAlign::Right);
     return slot;
 }
@@ -174,7 +174,7 @@ void BuildLoseIO(zk::GameObject& canvas)
     Frame f = MakeFrame(canvas, "PopupLoseIO", Vec2(900, 680));
     auto& popup = f.Root->AddComponent<PopupLoseIO>();
     popup.PopupBase = f.Root->GetComponent<PopupBase>();
-    ui::Text(*f.Panel, "TxtTitle", kCentre, kCentre, Vec2(840, 90), Vec2(0, -270), "You were eaten by", 56,
+    ui::Text(*f.Panel, "TxtTitle", kCentre, kCentre, Vec2(840, 90), Vec2(0, -270), "Out of the match!", 56,
              Vec4(0.95f, 0.35f, 0.3f, 1));
     // The killer: its zarvok's picture, or the bomb's.
     zk::GameObject& pictures = ui::Rect(*f.Panel, "Killer", kCentre, kCentre, Vec2(320, 200), Vec2(0, -100));
@@ -208,8 +208,9 @@ void RegisterArenaTemplates()
 void BuildArenaHud(zk::GameObject& hud)
 {
     // The markers first: the rest of the interface draws over them.
+    // They keep to the screen below the rank list and the clock.
     zk::GameObject& layer = ui::Rect(hud, "WayPoints", kTopLeft, kTopLeft, Vec2(1920, 1080), Vec2(0));
-    layer.GetComponent<zk::RectTransform>()->Stretch();
+    layer.GetComponent<zk::RectTransform>()->Stretch(Vec2(0, kRankListBottom), Vec2(0));
     auto& markers = layer.AddComponent<WayPointUI>();
     markers.Content = &layer;
     BuildRankList(hud);
