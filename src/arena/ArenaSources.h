@@ -2,7 +2,8 @@
 // Where the arena gets what it does not own: the rivals' names and flags
 // drawn from the app's lists, the flag of a country code, and whether the
 // device can reach the internet. Each is a plain function so that tests can
-// give a fixed answer; ArenaSources.cpp points them at the app's stores.
+// give a fixed answer; UseAppStores points them at the app's flag and name
+// store and at the platform's internet check.
 
 #include "platform/ui/Sprite.h"
 
@@ -32,7 +33,8 @@ struct ArenaSources {
     // The device has a path to the internet (nothing is sent).
     static inline std::function<bool()> IsInternetReachable;
 
-    // Back to the app's stores (tests call it after setting their own).
+    // Back to the app's store and the platform's check (tests call it after
+    // setting their own).
     static void UseAppStores();
 };
 
