@@ -2,10 +2,10 @@
 // map's citizens and, on map 2, its bombs. Reports the cost of one tick in
 // steady play with heap allocations per tick, per map.
 //
-// Instructions per tick under callgrind (release build):
-//   valgrind --tool=callgrind --toggle-collect='zk::Engine::Tick()'
-//     build/release/bench/bench_arena_run --benchmark_filter=BM_ArenaTick/1 --benchmark_min_time=0.5
-//   callgrind_annotate --inclusive=yes callgrind.out.<pid>   (divide by the call count)
+// Instructions per steady tick under callgrind (release build), the warm-up left out:
+//   valgrind --tool=callgrind --toggle-collect='zarvok::bench::SteadyTick(zk::Engine&)'
+//     build/release/bench/bench_arena_run --benchmark_filter='BM_ArenaTick/1$' --benchmark_min_time=0.5
+//   callgrind_annotate --inclusive=yes --tree=caller callgrind.out.<pid>   (divide by the call count)
 // Simulated seconds per wall second of a whole match:
 //   build/release/zarvok --headless --arena 1 --autoplay --seed 1 --report -   (simSeconds / wallSeconds)
 
@@ -21,6 +21,8 @@
 
 namespace zarvok::bench {
 
+__attribute__((noinline)) void SteadyTick(zk::Engine& engine) { engine.Tick(); }
+
 void BM_ArenaTick(benchmark::State& state)
 {
     zk::Engine engine;
@@ -32,7 +34,7 @@ void BM_ArenaTick(benchmark::State& state)
     const uint64_t before = zk::testing::AllocationCount();
     int64_t ticks = 0;
     for (auto _ : state) {
-        engine.Tick();
+        SteadyTick(engine);
         ++ticks;
     }
     state.counters["allocs/tick"] =

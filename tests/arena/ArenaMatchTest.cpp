@@ -3,6 +3,7 @@
 // and the statistics credited once.
 
 #include "arena/ArenaFixture.h"
+#include "data/QuestModels.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,8 @@ TEST_F(ArenaMatchTest, EveryRivalDeathCountsAndTheNinthEndsTheMatchAtOnce)
     EXPECT_EQ(Text(PopupWinIO::Instance().TxtTitle), "#1 MATCH ENDED!");
     EXPECT_EQ(Data().IoTotalPlay, 1);
     EXPECT_EQ(Data().IoTotalWin, 1) << "first place";
+    ASSERT_NE(QuestModels::GetQuestOwner(4), nullptr);
+    EXPECT_EQ(QuestModels::GetQuestOwner(4)->Amount, 1) << "one arena match for the quests";
     EXPECT_FALSE(adsShown.empty()) << "an interstitial is asked for";
 }
 
