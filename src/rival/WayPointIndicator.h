@@ -6,6 +6,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
+#include <cstdint>
+
 namespace zarvok {
 
 class WayPointIndicator : public zk::Component {
@@ -15,6 +17,10 @@ public:
     zk::Vec4 OnScreenCenteredColor{1.0f};
     zk::Vec4 OffScreenMarkerColor{1.0f};
     zk::Vec4 OnScreenCenteredSpriteColor{1.0f};
+    // The participant marked; -1 until the arena's marker layer sets it.
+    int32_t BotId = -1;
+
+    void SetBotId(int32_t id) { BotId = id; }
 
     // Every look in one colour.
     void SetColor(zk::Vec4 color)

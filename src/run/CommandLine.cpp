@@ -260,7 +260,7 @@ std::string UsageText()
            "  --max-seconds T        stop after T simulated seconds\n"
            "  --scene NAME           start in scene NAME\n"
            "  --level N              start campaign level N (1-60); without it a window starts at the menu\n"
-           "  --arena MAP            start arena map MAP (not playable in this build yet)\n"
+           "  --arena MAP            play a match on arena map MAP (1 or 2) against nine rivals\n"
            "  --levels K             with --autoplay, play K levels in a row (next after a win, replay after a loss)\n"
            "  --autoplay             a built-in bot plays\n"
            "  --zarvok ID            own and equip roster zarvok ID (0-15) for this run\n"

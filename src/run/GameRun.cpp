@@ -1,12 +1,16 @@
 #include "run/GameRun.h"
 
 #include "common/ContentCheck.h"
+#include "arena/ArenaHooks.h"
+#include "arena/IoManager.h"
+#include "arena/PopupMultiPlayerConfig.h"
 #include "common/ContentFolders.h"
 #include "common/sound/SoundManager.h"
 #include "data/GameModels.h"
 #include "data/JsonUtils.h"
 #include "data/TavConfigJson.h"
 #include "level/LevelLifecycle.h"
+#include "level/LevelRegistry.h"
 #include "platform/app/App.h"
 #include "platform/app/LibraryLogs.h"
 #include "platform/audio/AudioClips.h"
@@ -91,11 +95,6 @@ int RunGame(const CommandLine& options)
     // The console carries what the player must see; the log file everything.
     zk::Log::SetConsoleLevel(options.Verbose ? zk::LogLevel::Info : zk::LogLevel::Notice);
     zk::RouteLibraryLogs();
-    if (options.Arena) {
-        // Refused rather than quietly playing something else.
-        zk::Log::Error("zarvok: --arena: the arena cannot be played in this build yet");
-        return 2;
-    }
     if (options.Levels > 1 && !options.Autoplay)
         zk::Log::Warning("zarvok: --levels counts levels the built-in player plays; without --autoplay it is ignored");
     // The player's data: without a usable folder the game still runs, but
@@ -154,6 +153,9 @@ int RunGame(const CommandLine& options)
     zk::Ref<LevelRun> run;
 
     auto start = [&] {
+        // The arena's screens and roster, wired afresh for this run.
+        ArenaSources::UseAppStores();
+        ArenaHooks::Install();
         std::string first = RegisterScenes();
         PrepareRunProgress(options);
         report.MeatBefore = Meat();
@@ -168,6 +170,20 @@ int RunGame(const CommandLine& options)
             }
             first = *options.Scene;
             report.Mode = "scene";
+        } else if (options.Arena) {
+            // Straight into a match, with the roster the matchmaking screen
+            // would draw from this seed.
+            if (!LevelRegistry::Find(LevelName(LevelTableKind::Arena, *options.Arena))) {
+                zk::Log::Error("zarvok: --arena: there is no arena map " + std::to_string(*options.Arena));
+                started = false;
+                zk::Engine::RequestQuit();
+                return;
+            }
+            IoManager::MapId = *options.Arena;
+            IoManager::Join(PopupMultiPlayerConfig::RivalCount);
+            GameSave::GameMode = GameEnum::GameMode::MultiPlayer;
+            report.Mode = "arena";
+            first = first.empty() ? first : std::string(Constants::GameScene);
         } else if (options.Level || options.Headless || options.Autoplay) {
             // A campaign level: the one asked for, else the one the player has reached.
             const int level = options.Level.value_or(GameModels::ReachedCampaignLevel());
@@ -221,6 +237,8 @@ int RunGame(const CommandLine& options)
     if (LevelRun* r = run.Get())
         r->Fill(report);
     report.MeatAfter = StoredMeat();
+    const GameData& totals = GameModels::GetGameData();
+    report.Totals = {totals.IoTotalPlay, totals.IoTotalWin, totals.IoTotalKill};
     if (options.Report)
         report.Write(*options.Report);
     zk::Log::Info("zarvok: stopped after " + std::to_string(report.Ticks) + " ticks");

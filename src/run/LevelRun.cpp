@@ -1,8 +1,13 @@
 #include "run/LevelRun.h"
 
+#include "arena/IoManager.h"
+#include "arena/PopupLoseIO.h"
+#include "arena/PopupWinIO.h"
+#include "arena/RankUI.h"
 #include "level/GameManager.h"
 #include "level/PopupLose.h"
 #include "level/PopupWin.h"
+#include "level/RoomManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "vocab/Constants.h"
@@ -22,7 +27,9 @@ void LevelRun::Attach(GameManager& manager)
     _openResult.clear();
     _pilotDone = false;
     LevelResult& result = _levels.emplace_back();
-    result.Level = GameSave::GetCurrentLevel();
+    result.Arena = GameSave::GameMode == GameEnum::GameMode::MultiPlayer;
+    result.Level = result.Arena ? 0 : GameSave::GetCurrentLevel();
+    result.Map = result.Arena ? IoManager::MapId : 0;
     const size_t index = _levels.size() - 1;
     profile->OnDestroyBuildingCallback.AddListener(*this, [this, index](bool mine, GameEnum::BuildingType) {
         if (mine)
@@ -41,7 +48,8 @@ void LevelRun::Attach(GameManager& manager)
         if (r.Outcome != "timeout")
             return;
         r.Outcome = outcome == LevelOutcome::Win || outcome == LevelOutcome::WinIO ? "win" : "lose";
-        zk::Log::Notice("run: level " + std::to_string(r.Level) + " ended: " + r.Outcome);
+        zk::Log::Notice("run: " + (r.Arena ? "arena map " + std::to_string(r.Map) : "level " + std::to_string(r.Level)) +
+                      " ended: " + r.Outcome);
     });
 }
 
@@ -51,7 +59,25 @@ std::string LevelRun::ResultOnScreen()
         return "PopupWin";
     if (PopupLose::Exists() && PopupLose::Instance().IsShown())
         return "PopupLose";
+    if (PopupWinIO::Exists() && PopupWinIO::Instance().IsShown())
+        return "PopupWinIO";
+    if (PopupLoseIO::Exists() && PopupLoseIO::Instance().IsShown())
+        return "PopupLoseIO";
     return {};
+}
+
+// The participants' places and levels as the match ended.
+void LevelRun::RecordArena(LevelResult& r)
+{
+    r.Roster.clear();
+    for (const auto& ref : RoomManager::Instance().DinoProfiles)
+        if (const DinoProfile* p = ref.Get()) {
+            r.Roster.push_back({p->UserInfo.UserName, p->UserInfo.CountryCode, p->CurrentLevel, p->RankIndex + 1});
+            if (p->IsMine)
+                r.Rank = p->RankIndex + 1;
+        }
+    if (RankUI::Exists())
+        r.RivalsDead = RankUI::Instance().TotalKill();
 }
 
 void LevelRun::Track()
@@ -64,8 +90,12 @@ void LevelRun::Track()
             r.TotalEnemy = p->TotalEnemy;
         }
     std::string open = ResultOnScreen();
-    if (!open.empty() && _openResult.empty()) {
-        ++_resultsShown;
+    // A match's loss screen leads on to its results list: one result, two screens.
+    if (!open.empty() && open != _openResult && _levels.back().Arena)
+        RecordArena(_levels.back());
+    if (!open.empty() && open != _openResult) {
+        if (open != "PopupLoseIO")
+            ++_resultsShown;
         zk::Log::Info("run: " + open + " is open");
     }
     _openResult = std::move(open);
@@ -77,15 +107,19 @@ void LevelRun::Update()
         _manager.Get() != &GameManager::Instance())
         Attach(GameManager::Instance());
     if (!_manager) {
-        // Out of the levels and into the menu: nothing is left to play.
-        if (EndOnResult && !_finished && _resultsShown > 0 && zk::SceneManager::ActiveName() == Constants::MenuScene) {
+        // Out of the levels and into the menu: nothing is left to play, unless
+        // the pilot goes from there into the next arena match.
+        const bool nextMatch = WaitForPilot && WantsAnotherLevel() && !_levels.empty() && _levels.back().Arena;
+        if (EndOnResult && !_finished && _resultsShown > 0 && !nextMatch &&
+            zk::SceneManager::ActiveName() == Constants::MenuScene) {
             _finished = true;
             OnFinished.Invoke();
         }
         return;
     }
     Track();
-    if (_finished || !EndOnResult || _openResult.empty())
+    // An arena run ends on the results list, not on the loss screen before it.
+    if (_finished || !EndOnResult || _openResult.empty() || _openResult == "PopupLoseIO")
         return;
     // With a pilot, it says when it is done (it knows when no next level is left).
     if (WaitForPilot ? !_pilotDone : WantsAnotherLevel())

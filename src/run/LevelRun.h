@@ -29,7 +29,8 @@ public:
     // A screen pilot acts on the result screens before the run ends.
     bool WaitForPilot = false;
 
-    // The result screen open now ("PopupWin", "PopupLose"), or empty.
+    // The result screen open now ("PopupWin", "PopupLose", "PopupLoseIO",
+    // "PopupWinIO"), or empty.
     const std::string& OpenResult() const { return _openResult; }
     int ResultsShown() const { return _resultsShown; }
     // True while the run means to play on after the open result screen.
@@ -51,6 +52,7 @@ private:
     void Attach(GameManager& manager);
     void Track();
     static std::string ResultOnScreen();
+    static void RecordArena(LevelResult& r);
 
     zk::Ref<GameManager> _manager;
     std::vector<LevelResult> _levels;

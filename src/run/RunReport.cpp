@@ -18,6 +18,17 @@ void WriteLevel(nlohmann::ordered_json& j, const LevelResult& l)
     j["buildingsDestroyed"] = l.BuildingsDestroyed;
     j["vehiclesDestroyed"] = l.VehiclesDestroyed;
     j["rivalsKilled"] = l.RivalsKilled;
+    if (!l.Arena)
+        return;
+    j["map"] = l.Map;
+    j["rank"] = l.Rank;
+    // Rivals the player ate (or the bomb killed for it), and the match's rivals dead.
+    j["kills"] = l.RivalsKilled;
+    j["rivalsDead"] = l.RivalsDead;
+    nlohmann::ordered_json roster = nlohmann::ordered_json::array();
+    for (const ArenaParticipant& p : l.Roster)
+        roster.push_back({{"name", p.Name}, {"country", p.Country}, {"level", p.Level}, {"rank", p.Rank}});
+    j["roster"] = std::move(roster);
 }
 
 } // namespace
@@ -47,6 +58,11 @@ std::string RunReport::ToJson() const
         levels.push_back(std::move(entry));
     }
     j["levels"] = std::move(levels);
+    if (Mode == "arena") {
+        j["IoTotalPlay"] = Totals.IoTotalPlay;
+        j["IoTotalWin"] = Totals.IoTotalWin;
+        j["IoTotalKill"] = Totals.IoTotalKill;
+    }
     return j.dump();
 }
 

@@ -5,10 +5,17 @@
 
 #include <cstdint>
 #include <string>
-
 #include <vector>
 
 namespace zarvok {
+
+// A participant of an arena match at its end.
+struct ArenaParticipant {
+    std::string Name;
+    std::string Country;
+    int Level = 0;
+    int Rank = 0; // 1..10, from the live rank list
+};
 
 // One level of a run, as the run saw it.
 struct LevelResult {
@@ -19,6 +26,19 @@ struct LevelResult {
     int BuildingsDestroyed = 0;
     int VehiclesDestroyed = 0;
     int RivalsKilled = 0;
+    // An arena match: its map, the player's place and the match's rivals dead.
+    bool Arena = false;
+    int Map = 0;
+    int Rank = 0;
+    int RivalsDead = 0;
+    std::vector<ArenaParticipant> Roster;
+};
+
+// The store's arena statistics.
+struct ArenaTotals {
+    int IoTotalPlay = 0;
+    int IoTotalWin = 0;
+    int IoTotalKill = 0;
 };
 
 // What a run did. Last is the last level played (written at the top level
@@ -35,6 +55,8 @@ struct RunReport {
     // The result screen open when the run ended ("PopupWin", "PopupLose"); empty for none.
     std::string Popup;
     std::vector<LevelResult> Levels;
+    // Arena runs: the stored statistics after the run.
+    ArenaTotals Totals;
 
     std::string ToJson() const;
     // "-" writes to standard output. False (logged) when the file cannot be written.

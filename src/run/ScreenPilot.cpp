@@ -1,5 +1,12 @@
 #include "run/ScreenPilot.h"
 
+#include "app/PopupDeployMode.h"
+#include "arena/IoManager.h"
+#include "arena/PanelChooseMapUI.h"
+#include "arena/PopupLoseIO.h"
+#include "arena/PopupMultiPlayerConfig.h"
+#include "arena/PopupWinIO.h"
+#include "data/GameModels.h"
 #include "level/PopupLose.h"
 #include "level/PopupMission.h"
 #include "level/PopupRevive.h"
@@ -134,6 +141,54 @@ bool ScreenPilot::OnResult(bool won)
     return true;
 }
 
+bool ScreenPilot::OnArenaResults()
+{
+    if (PopupLoseIO::Exists() && PopupLoseIO::Instance().IsShown()) {
+        Press(FindNamed(PopupLoseIO::Instance().transform(), "ButtonContinue"));
+        return true;
+    }
+    if (!PopupWinIO::Exists() || !PopupWinIO::Instance().IsShown())
+        return false;
+    LevelRun* run = Run.Get();
+    if (run && !run->WantsAnotherLevel()) {
+        run->PilotDone();
+        return true;
+    }
+    Press(FindNamed(PopupWinIO::Instance().transform(), "ButtonBack"));
+    return true;
+}
+
+// Back in the menu after an arena match, with another one wanted: deploy,
+// the arena, the same map; the matchmaking then deploys by itself.
+void ScreenPilot::OnMenu()
+{
+    LevelRun* run = Run.Get();
+    if (!run || !run->WantsAnotherLevel() || run->Levels().empty() || !run->Levels().back().Arena)
+        return;
+    if (PopupMultiPlayerConfig::Exists() && PopupMultiPlayerConfig::Instance().IsShown()) {
+        PopupMultiPlayerConfig& popup = PopupMultiPlayerConfig::Instance();
+        if (PanelChooseMapUI* map = popup.PanelChooseMap.Get(); map && map->gameObject().ActiveInHierarchy())
+            Press(Active(FindNamed(map->transform(), IoManager::MapId == 2 ? "ButtonJoinMap2" : "ButtonJoinMap1")));
+        return; // matchmaking, or waiting for a connection
+    }
+    if (PopupDeployMode::Exists() && PopupDeployMode::Instance().PopupBase &&
+        PopupDeployMode::Instance().PopupBase->IsShow()) {
+        if (GameModels::GetGameData().MaxLevel <= Constants::MultiPlayerRequire) {
+            zk::Log::Warning("autoplay: the arena is closed below level " +
+                             std::to_string(Constants::MultiPlayerRequire + 1) + "; no next match");
+            run->PilotDone();
+            return;
+        }
+        Press(FindNamed(PopupDeployMode::Instance().transform(), "ButtonMultiPlayer"));
+        return;
+    }
+    for (zk::GameObject* root : zk::SceneManager::Active().Roots())
+        if (zk::GameObject* deploy = FindNamed(root->transform(), "ButtonDeploy")) {
+            Press(Active(deploy));
+            return;
+        }
+}
+
 void ScreenPilot::Update()
 {
     _sinceAction += zk::Time::UnscaledDeltaTime();
@@ -141,8 +196,14 @@ void ScreenPilot::Update()
         _sinceAction = 0.0f;
         return;
     }
-    // The screens live in the game scene; elsewhere there is nothing to press.
+    if (zk::SceneManager::ActiveName() == Constants::MenuScene) {
+        OnMenu();
+        return;
+    }
+    // The other screens live in the game scene; elsewhere there is nothing to press.
     if (zk::SceneManager::ActiveName() != Constants::GameScene)
+        return;
+    if (OnArenaResults())
         return;
     if (PopupWin::Exists() && PopupWin::Instance().IsShown()) {
         OnResult(true);

@@ -2,7 +2,9 @@
 // The built-in player's hands on the level's screens (--autoplay): closes
 // the mission screen, answers the revive offer, takes or leaves the tripling
 // ad, claims a zarvok that is ready, and presses next (or replay after a
-// loss) while the run wants more levels. Every press goes through the UI at
+// loss) while the run wants more levels; after an arena match it goes on to
+// the results list and, for another match, back through the menu's mode
+// choice and map choice. Every press goes through the UI at
 // the button's centre, as a tap would, after a short reaction time; nothing
 // is pressed while an ad covers the screen.
 
@@ -35,6 +37,9 @@ private:
     bool OnMission();
     bool OnRevive();
     bool OnResult(bool won);
+    // The arena's loss screen, results list, and the menu's way into the next match.
+    bool OnArenaResults();
+    void OnMenu();
     static bool AdOnScreen();
 
     float _sinceAction = 0.0f;

@@ -126,15 +126,78 @@ TEST(LevelRunTest, AWindowedRunEndsInTheStateOfAHeadlessRun)
     EXPECT_EQ(windowed["stateHash"], headless["stateHash"]);
 }
 
-TEST(LevelRunTest, TheArenaIsRefusedNotReplacedByALevel)
+TEST(LevelRunTest, ArenaMatchesOnBothMapsEndOnTheResultsListAndCountOnce)
+{
+    for (const char* map : {"1", "2"}) {
+        SCOPED_TRACE(map);
+        zktest::ScratchDir dir;
+        nlohmann::json r = Play({"--arena", map, "--seed", "5"}, dir);
+        ASSERT_TRUE(r.is_object()) << "no report";
+        EXPECT_EQ(r["mode"], "arena");
+        EXPECT_EQ(r["map"], std::stoi(map));
+        EXPECT_EQ(r["popup"], "PopupWinIO") << "the run ends on the results list";
+        EXPECT_TRUE(r["outcome"] == "win" || r["outcome"] == "lose");
+        const int rank = r["rank"].get<int>();
+        EXPECT_GE(rank, 1);
+        EXPECT_LE(rank, 10);
+        ASSERT_EQ(r["roster"].size(), 10u);
+        EXPECT_EQ(r["roster"][0]["rank"], rank) << "the player is the roster's first";
+        for (size_t i = 1; i < 10; ++i)
+            EXPECT_FALSE(r["roster"][i]["name"].get<std::string>().empty());
+        EXPECT_EQ(r["IoTotalPlay"], 1);
+        EXPECT_EQ(r["IoTotalWin"], r["outcome"] == "win" && rank == 1 ? 1 : 0);
+        EXPECT_EQ(r["IoTotalKill"], r["totalEnemy"]);
+        EXPECT_EQ(r["meatAfter"].get<int64_t>() - r["meatBefore"].get<int64_t>(), r["totalEnemy"].get<int64_t>());
+        const GameData stored = StoredGameData(dir);
+        EXPECT_EQ(stored.IoTotalPlay, 1) << "one match in the store";
+        EXPECT_EQ(stored.IoTotalKill, r["IoTotalKill"].get<int>());
+    }
+}
+
+TEST(LevelRunTest, TheSameSeedPlaysTheSameArenaMatch)
+{
+    zktest::ScratchDir a, b;
+    nlohmann::json first = Play({"--arena", "1", "--seed", "9", "--max-seconds", "40"}, a);
+    nlohmann::json second = Play({"--arena", "1", "--seed", "9", "--max-seconds", "40"}, b);
+    ASSERT_TRUE(first.is_object() && second.is_object());
+    EXPECT_EQ(first["stateHash"], second["stateHash"]);
+    EXPECT_EQ(first["roster"], second["roster"]) << "names, countries and levels alike";
+}
+
+TEST(LevelRunTest, AnArenaMapThatDoesNotExistIsRefused)
 {
     zktest::ScratchDir dir;
-    ParseResult parsed = ParseCommandLine({"--headless", "--arena", "1", "--data-dir", dir.Path().string()});
+    ParseResult parsed = ParseCommandLine({"--headless", "--arena", "3", "--data-dir", dir.Path().string()});
     ASSERT_TRUE(parsed.Ok()) << parsed.Error;
     zk::LogCapture log;
-    EXPECT_EQ(RunGame(parsed.Options), 2);
-    EXPECT_TRUE(log.Contains("--arena")) << "the message names the option";
+    EXPECT_NE(RunGame(parsed.Options), 0);
+    EXPECT_TRUE(log.Contains("no arena map 3"));
     zk::Settings::Close();
+}
+
+TEST(LevelRunTest, ForASecondMatchTheBotGoesBackThroughTheMenu)
+{
+    zktest::ScratchDir dir;
+    // A player past level 20, for whom the menu opens the arena.
+    ASSERT_TRUE(zk::Settings::Open(dir.Path()));
+    TavConfig config;
+    config.GameData = GameData{};
+    config.GameData->UserName = "Ana";
+    config.GameData->MaxLevel = 22;
+    config.DinoData = DinoData{};
+    config.DinoData->Owners.push_back({0, 0, 0});
+    config.IsFirst = true;
+    zk::Settings::SetString("tavConfig", JsonUtils::ExportDataString(config));
+    zk::Settings::Close();
+    zk::LogCapture log;
+    nlohmann::json r = Play({"--arena", "1", "--levels", "2", "--seed", "2"}, dir);
+    ASSERT_TRUE(r.is_object()) << "no report";
+    ASSERT_EQ(r["levels"].size(), 2u);
+    EXPECT_EQ(r["popup"], "PopupWinIO");
+    EXPECT_TRUE(log.Contains("autoplay: pressed ButtonMultiPlayer"));
+    EXPECT_TRUE(log.Contains("autoplay: pressed ButtonJoinMap1"));
+    EXPECT_EQ(r["IoTotalPlay"], 2);
+    EXPECT_NE(r["levels"][0]["roster"], r["levels"][1]["roster"]) << "a fresh draw for the second match";
 }
 
 TEST(LevelRunTest, NextButtonLeadsIntoTheFollowingLevelWithTheMeatKept)

@@ -30,5 +30,25 @@ TEST(LevelAllocationTest, SteadyPlayOfACampaignLevelDoesNotAllocate)
     EXPECT_LT(zk::testing::AllocationCount() - before, 60u) << "fewer than one allocation per ten ticks";
 }
 
+// An arena match (ten zarvoks, the rank list and the rivals' markers; bombs on
+// map 2) allocates on events only as well; ten zarvoks eat several times as
+// often as the campaign level's three, and every meal is such an event (the
+// rank list and markers themselves add none measurably).
+TEST(LevelAllocationTest, SteadyPlayOfAnArenaMatchDoesNotAllocate)
+{
+    for (int map : {1, 2}) {
+        SCOPED_TRACE(map);
+        zk::Engine engine;
+        zk::Settings::Close();
+        RegisterScenes();
+        test::PrepareArenaAutoplay(map);
+        ASSERT_TRUE(zk::SceneManager::LoadSceneNow(Constants::GameScene));
+        engine.Ticks(1200);
+        const uint64_t before = zk::testing::AllocationCount();
+        engine.Ticks(600);
+        EXPECT_LT(zk::testing::AllocationCount() - before, 150u) << "fewer than one allocation per four ticks";
+    }
+}
+
 } // namespace
 } // namespace zarvok

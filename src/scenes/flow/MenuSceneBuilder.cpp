@@ -21,6 +21,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Sky.h"
 #include "scenes/flow/MenuScreens.h"
+#include "scenes/flow/ArenaSetupBuilder.h"
 #include "scenes/models/CityGround.h"
 #include "scenes/models/ZarvokModel.h"
 #include "scenes/PopupFrame.h"
@@ -249,6 +250,7 @@ void BuildMenuScene(zk::Scene& scene)
                        &stage.TxtName.Get()->gameObject(), &locked.gameObject()};
 
     BuildDeployMode(canvas, scene);
+    BuildArenaSetup(canvas); // the mode choice's arena button opens it
     BuildMessage(canvas);
     BuildMenuPopups(scene);
     BuildPopupConfirm(scene);

@@ -20,6 +20,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/VirtualJoystick.h"
+#include "scenes/game/ArenaScreens.h"
 #include "scenes/game/GameLayers.h"
 #include "scenes/game/GameTemplates.h"
 #include "scenes/game/LevelBuilder.h"
@@ -181,7 +182,9 @@ void BuildHud(zk::Scene& scene)
     uiManager.ButtonPause = &pause.gameObject();
     ui::OnClick(pause, uiManager, &UiManager::OnClickPause);
     uiManager.HideList.push_back(&pause.gameObject());
-    BuildResultScreens(scene);
+    if (GameSave::GameMode == GameEnum::GameMode::MultiPlayer)
+        BuildArenaHud(hud);
+    BuildArenaResults(BuildResultScreens(scene));
     BuildPopupHack(scene);
 }
 
@@ -226,6 +229,7 @@ std::vector<std::string> RegisterGameScene(const LevelKinds& kinds)
 {
     g_templates = &RegisterGameTemplates(kinds);
     std::vector<std::string> problems = RegisterLevelTemplates({&kinds, &CitizenTemplate});
+    RegisterArenaTemplates();
     zk::SceneManager::Register(std::string(Constants::GameScene), BuildGameScene);
     RegisterLevelOverviews();
     return problems;

@@ -150,7 +150,8 @@ void BuildRival(zk::GameObject& root, int id)
     auto& grow = root.AddComponent<DinoRivalLevelUp>();
     grow.TimeEats = {5.0f, 10.0f};
     grow.Meats = {1, 3};
-    root.AddComponent<DinoRivalWayPoint>();
+    // The screen-edge marker of the arena's marker layer follows this indicator.
+    root.AddComponent<DinoRivalWayPoint>().WayPoint = &root.AddComponent<WayPointIndicator>();
     ZarvokCommon(root, id, false);
 }
 

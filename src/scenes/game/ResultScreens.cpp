@@ -10,6 +10,7 @@
 #include "level/PopupWin.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/UiParticles.h"
+#include "scenes/game/PopupLayout.h"
 #include "scenes/UiBuild.h"
 #include "scenes/ZarvokCard.h"
 #include "vocab/GameEnumNames.h"
@@ -24,78 +25,7 @@ namespace {
 using zk::Vec2;
 using zk::Vec3;
 using zk::Vec4;
-
-const Vec4 kFade(0.0f, 0.0f, 0.0f, 0.65f);
-const Vec4 kPanel(0.07f, 0.09f, 0.15f, 0.96f);
-const Vec4 kAccent(1.0f, 0.78f, 0.2f, 1.0f);
-const Vec4 kGo(0.2f, 0.7f, 0.3f, 1.0f);
-const Vec4 kPlain(0.25f, 0.3f, 0.42f, 1.0f);
-const Vec4 kAd(0.85f, 0.45f, 0.1f, 1.0f);
-const Vec2 kCentre(0.5f);
-const Vec2 kButton(230, 90);
-
-// A colour per picture, so that each objective and each zarvok looks its own.
-Vec4 PictureColour(int index)
-{
-    static const Vec4 palette[] = {{0.85f, 0.3f, 0.3f, 1}, {0.3f, 0.6f, 0.95f, 1}, {0.35f, 0.8f, 0.4f, 1},
-                                   {0.95f, 0.7f, 0.2f, 1}, {0.7f, 0.4f, 0.9f, 1},  {0.2f, 0.8f, 0.8f, 1},
-                                   {0.95f, 0.5f, 0.7f, 1}, {0.6f, 0.45f, 0.3f, 1}};
-    return palette[static_cast<size_t>(index) % std::size(palette)];
-}
-
-struct Frame {
-    zk::GameObject* Root = nullptr;
-    zk::GameObject* Panel = nullptr;
-};
-
-// A full-screen root holding the screen's components, a dimming fade that
-// also keeps presses off the interface below, and the main panel; both start
-// hidden. The panel grows in a little in real time, so that it comes into view
-// at any time scale.
-Frame MakeFrame(zk::GameObject& canvas, const char* name, Vec2 size)
-{
-    Frame f;
-    f.Root = &ui::Rect(canvas, name, kCentre, kCentre, Vec2(1920, 1080), Vec2(0));
-    f.Root->GetComponent<zk::RectTransform>()->Stretch();
-    zk::Image& fade = ui::Panel(*f.Root, "Fade", kCentre, kCentre, Vec2(1920, 1080), Vec2(0), kFade);
-    fade.gameObject().GetComponent<zk::RectTransform>()->Stretch();
-    f.Panel = &ui::Panel(*f.Root, "PanelMain", kCentre, kCentre, size, Vec2(0), kPanel).gameObject();
-
-    auto& base = f.Root->AddComponent<PopupBase>();
-    base.PanelMain = f.Panel;
-    base.Fade = &fade.gameObject();
-    base.TweenType = PopupTweenType::Scale;
-    base.Time = 0.2f;
-    base.Stats = TweenStats{Vec3(0.85f), Vec3(1.0f)};
-    fade.gameObject().SetActive(false);
-    f.Panel->SetActive(false);
-    return f;
-}
-
-template <class T>
-zk::Button& AddButton(zk::GameObject& parent, const char* name, Vec2 position, std::string_view caption, Vec4 colour,
-                      T& owner, void (T::*handler)())
-{
-    zk::Button& button = ui::Button(parent, name, kCentre, kCentre, kButton, position, caption, colour);
-    button.gameObject().AddComponent<ButtonUI>();
-    ui::OnClick(button, owner, handler);
-    return button;
-}
-
-zk::Label& Caption(zk::Button& button)
-{
-    return *button.gameObject().transform().Find("Text")->gameObject().GetComponent<zk::Label>();
-}
-
-// A picture: a coloured card with its name on it.
-zk::GameObject& Picture(zk::GameObject& parent, const std::string& name, const std::string& text, int colour,
-                        Vec2 size, Vec2 position)
-{
-    zk::GameObject& card = ui::Panel(parent, name, kCentre, kCentre, size, position, PictureColour(colour)).gameObject();
-    ui::Text(card, "TxtName", kCentre, kCentre, size, Vec2(0), text, 30);
-    card.SetActive(false);
-    return card;
-}
+using namespace popup_layout;
 
 zk::ParticleSystem& MeatEffect(zk::GameObject& parent, Vec2 position)
 {

@@ -18,6 +18,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace zk {
 namespace {
 
@@ -315,6 +318,64 @@ TEST_F(UiInputTest, WorldFollowerSitsOverItsTargetAndHidesBehindTheCamera)
     engine.Tick();
     ui.BuildDrawList(list, {1920, 1080});
     EXPECT_TRUE(list.Vertices.empty());
+    MainCamera::Publish(Mat4(1.0f), {1920, 1080});
+}
+
+TEST_F(UiInputTest, AnEdgeIndicatorKeepsToItsAreaAndSwitchesLooksOutOfView)
+{
+    // A camera at the origin looking down +Z; the indicator's area is the
+    // screen less 200 pixels at the top.
+    Mat4 proj = glm::perspectiveLH_NO(glm::radians(60.0f), 16.0f / 9.0f, 0.1f, 100.0f);
+    Mat4 view = glm::lookAtLH(Vec3(0.0f), Vec3(0, 0, 1), Vec3(0, 1, 0));
+    MainCamera::Publish(proj * view, {1920, 1080});
+    GameObject& target = SceneManager::Active().CreateObject("Rival");
+    GameObject& canvas = MakeCanvas();
+    GameObject& area = MakeRect(canvas, "Area", {0, 0}, {0, 0}, {1920, 880}, {0, 200});
+    GameObject& marker = MakeRect(area, "Marker", {0, 0}, {0.5f, 0.5f}, {40, 40}, {0, 0});
+    FollowWorldPoint& follow = marker.AddComponent<FollowWorldPoint>();
+    follow.Target = &target;
+    follow.ClampToEdge = true;
+    follow.EdgeMargin = 50.0f;
+    GameObject& on = MakeRect(marker, "On", {0, 0}, {0.5f, 0.5f}, {10, 10}, {0, 0});
+    on.AddComponent<Image>();
+    GameObject& off = MakeRect(marker, "Off", {0, 0}, {0.5f, 0.5f}, {10, 10}, {0, 0});
+    off.AddComponent<Image>();
+    follow.OnScreenLook = on.GetComponent<RectTransform>();
+    follow.OffScreenLook = off.GetComponent<RectTransform>();
+    UiDrawList list;
+    UiSystem& ui = SceneManager::Active().Service<UiSystem>();
+    auto centre = [&] { return marker.GetComponent<RectTransform>()->ScreenRect().Center(); };
+
+    struct Case {
+        Vec3 Where;
+        bool InView;
+        Vec2 At; // NAN: any point on the area's edge
+        float Slack = 0.5f;
+    };
+    const float any = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {{0, 0, 10}, true, {960, 540}},            // in the middle of the screen
+        {{100, 0, 10}, false, {1870, 630}, 12.0f}, // far right: the right edge, near the area's centre line
+        {{0, 100, 10}, false, {960, 250}},         // far up: held below the area's top, not the screen's
+        {{0, 0, -10}, false, {any, any}},          // behind the camera: on an edge still
+    };
+    for (const Case& c : cases) {
+        target.transform().SetPosition(c.Where);
+        ui.BuildDrawList(list, {1920, 1080});
+        EXPECT_EQ(follow.OnScreen(), c.InView);
+        EXPECT_EQ(follow.AtEdge(), !c.InView);
+        EXPECT_EQ(on.GetComponent<RectTransform>()->Hidden, !c.InView);
+        EXPECT_EQ(off.GetComponent<RectTransform>()->Hidden, c.InView);
+        const Vec2 p = centre();
+        if (std::isnan(c.At.x)) {
+            const bool onEdge = std::abs(p.x - 50) < 0.5f || std::abs(p.x - 1870) < 0.5f || std::abs(p.y - 250) < 0.5f ||
+                                std::abs(p.y - 1030) < 0.5f;
+            EXPECT_TRUE(onEdge) << p.x << "," << p.y;
+        } else {
+            EXPECT_NEAR(p.x, c.At.x, c.Slack);
+            EXPECT_NEAR(p.y, c.At.y, c.Slack);
+        }
+    }
     MainCamera::Publish(Mat4(1.0f), {1920, 1080});
 }
 
