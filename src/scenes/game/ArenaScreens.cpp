@@ -10,6 +10,7 @@
 #include "data/DinoModels.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/FollowWorldPoint.h"
+#include "scenes/ZarvokCard.h"
 #include "scenes/game/PopupLayout.h"
 
 #include <string>
