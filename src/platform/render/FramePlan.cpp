@@ -118,6 +118,8 @@ void FramePlan::Build(const ViewSetup& view, const Mat4* shadowViewProjection)
     Group();
     Stream();
 
+    TrimStream();
+
     for (ParticleSystem* p : RenderRegistry::List<ParticleSystem>()) {
         if (p->DrawnByUi)
             continue;
@@ -125,6 +127,27 @@ void FramePlan::Build(const ViewSetup& view, const Mat4* shadowViewProjection)
         for (int i = 0, n = p->AliveCount(); i < n; ++i)
             _particles.push_back({ps[i].Position, p->SizeOf(ps[i]), p->ColorOf(ps[i])});
     }
+}
+
+void FramePlan::TrimStream()
+{
+    // A level's first frames bake the whole city before it counts as still;
+    // once that is over, give the room back rather than keep it all run long.
+    _streamPeak = std::max(_streamPeak, _streamVertices.size());
+    if (++_streamFrames < TrimFrames)
+        return;
+    if (_streamVertices.capacity() > 4 * _streamPeak + 4096) {
+        std::vector<MeshVertex> v;
+        v.reserve(2 * _streamPeak);
+        v.assign(_streamVertices.begin(), _streamVertices.end());
+        _streamVertices.swap(v);
+        std::vector<uint32_t> i;
+        i.reserve(_streamIndices.size() * 2);
+        i.assign(_streamIndices.begin(), _streamIndices.end());
+        _streamIndices.swap(i);
+    }
+    _streamPeak = 0;
+    _streamFrames = 0;
 }
 
 void FramePlan::Place(const DrawBatch& b, bool inView, bool inShadow)

@@ -93,6 +93,7 @@ public:
     // (the GPU copies of the ones they replace can go).
     size_t MergedObjects() const { return _merged; }
     size_t MergedRebuilt() const { return _static.Rebuilt(); }
+    size_t StreamCapacity() const { return _streamVertices.capacity(); }
 
 private:
     struct Item {
@@ -108,6 +109,8 @@ private:
     void Group();
     void Stream();
     void Place(const DrawBatch& b, bool inView, bool inShadow);
+    void TrimStream();
+    static constexpr uint32_t TrimFrames = 120;
 
     StaticBatches _static;
     std::vector<Item> _items;
@@ -121,6 +124,8 @@ private:
     size_t _visible = 0;
     size_t _culled = 0;
     size_t _merged = 0;
+    size_t _streamPeak = 0;     // most stream vertices in the last TrimFrames frames
+    uint32_t _streamFrames = 0;
     bool _shadows = false;
     Frustum _cameraFrustum{};
     Frustum _shadowFrustum{};

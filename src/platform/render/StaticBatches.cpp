@@ -82,7 +82,11 @@ void StaticBatches::Merge(Cell& cell)
     _indices.clear();
     for (const Member& m : cell.Next)
         AppendBaked(*m.Renderer->GetMesh(), *m.World, m.Renderer->GetMaterial().Color, _vertices, _indices);
-    cell.Out.Mesh = Mesh::Create(_vertices, _indices);
+    // Handed over, not copied: merges are rare and the scratch would otherwise
+    // keep the largest cell's size for the rest of the run.
+    cell.Out.Mesh = Mesh::Create(std::move(_vertices), std::move(_indices));
+    _vertices = {};
+    _indices = {};
     cell.Out.Center = cell.Out.Mesh->LocalBounds().Center();
     cell.Out.Radius = cell.Out.Mesh->BoundingRadius();
     cell.Out.Members = cell.Next.size();

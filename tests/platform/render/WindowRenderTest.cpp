@@ -2,6 +2,7 @@
 // server can be started.
 
 #include "platform/app/App.h"
+#include "platform/app/FrameLog.h"
 #include "platform/app/UiBridge.h"
 #include "platform/app/Window.h"
 #include "platform/core/Engine.h"
@@ -272,9 +273,17 @@ TEST(WindowRender, RunSecondsStopTheWindowAsTheyStopAHeadlessRun)
     zktest::ScratchDir scratch;
     o.ScreenshotFile = (scratch / "late.png").string();
     o.ScreenshotAfter = 3.0;
+    FrameLog frames;
+    o.Frames = &frames;
     Engine engine({42});
     ASSERT_EQ(RunWindowed(engine, o, [] { BuildWalkers(SceneManager::Active()); }), 0);
     EXPECT_EQ(headlessTicks, 30u);
     EXPECT_EQ(Time::FrameCount(), headlessTicks) << "the window stopped on its own, at the same tick";
     EXPECT_EQ(HashSceneState(SceneManager::Active()), headlessHash);
+    // Every drawn frame was logged: the sky, the ground and the box at least.
+    FrameSummary f = frames.Summarise();
+    EXPECT_GE(f.Frames, 2u);
+    EXPECT_GE(f.DrawCallsMedian, 2);
+    EXPECT_GT(f.TrianglesMax, 12);
+    EXPECT_GT(f.FrameMsP90, 0.0);
 }

@@ -18,11 +18,13 @@ namespace {
 void SetVec3(GLint location, Vec3 v) { glUniform3f(location, v.x, v.y, v.z); }
 void SetMat4(GLint location, const Mat4& m) { glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(m)); }
 
-// Grows a stream buffer to hold `bytes`, orphaning the old storage.
+// Sizes a stream buffer for `bytes`, orphaning the old storage (the driver
+// may still be reading it). It grows with room to spare and shrinks again
+// after a spike, so a burst (a level's first frames) is not kept all run.
 void Reserve(GLenum target, GLuint buffer, size_t& capacity, size_t bytes)
 {
     glBindBuffer(target, buffer);
-    if (bytes > capacity)
+    if (bytes > capacity || capacity > 4 * bytes + 65536)
         capacity = bytes + bytes / 2;
     glBufferData(target, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
 }
