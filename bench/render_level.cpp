@@ -69,6 +69,7 @@ void RenderLevel(benchmark::State& state)
 
     UiDrawList ui;
     FrameLog log;
+    int64_t rebuilt = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         for (int t = 0; t < TicksPerFrame; ++t)
@@ -78,6 +79,7 @@ void RenderLevel(benchmark::State& state)
         window.Swap();
         glFinish();
         log.Add(renderer.Stats(), std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        rebuilt += renderer.Stats().MergedRebuilt;
     }
     const FrameSummary s = log.Summarise();
     state.counters["draws_median"] = s.DrawCallsMedian;
@@ -91,6 +93,8 @@ void RenderLevel(benchmark::State& state)
     state.counters["last_shadow_batches"] = last.ShadowBatches;
     state.counters["last_ui_draws"] = last.UiDrawCalls;
     state.counters["last_objects"] = last.Instances;
+    state.counters["last_merged"] = last.Merged;
+    state.counters["merges"] = double(rebuilt); // merged meshes remade over the run
     if (!g_screenshotDir.empty()) {
         std::vector<uint8_t> px;
         renderer.ReadPixels(int(size.x), int(size.y), px);

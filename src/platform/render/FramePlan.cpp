@@ -84,11 +84,11 @@ void FramePlan::Build(const ViewSetup& view, const Mat4* shadowViewProjection)
             still.Look = look;
             still.Frames = 0;
             still.Moved = true;
-        } else if (still.Frames < SettleFrames) {
+        } else if (still.Frames < RejoinFrames) {
             ++still.Frames;
         }
         const bool bakeable = CanBakeColor(mat.Color);
-        if (!still.Moved && still.Frames >= SettleFrames && bakeable) {
+        if (still.Frames >= (still.Moved ? RejoinFrames : SettleFrames) && bakeable) {
             _static.Add(*r, m, c, rad, flags);
             ++_merged;
             continue;

@@ -72,8 +72,11 @@ struct ViewSetup {
 
 class FramePlan {
 public:
-    // A renderer seen unchanged for this many frames since it appeared is still.
+    // A renderer seen unchanged for this many frames since it appeared is still;
+    // one that has moved or changed its look (a shaking building, a parked car
+    // that drove off, a fading wall) must stand unchanged far longer to rejoin.
     static constexpr uint32_t SettleFrames = 2;
+    static constexpr uint32_t RejoinFrames = 300;
     // Moving renderers of one mesh are baked into the stream batch while their
     // vertices (instances times mesh vertices) stay under this; more are instanced.
     static constexpr size_t StreamVertexLimit = 8192;

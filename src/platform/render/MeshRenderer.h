@@ -33,7 +33,7 @@ public:
         uint32_t Pose = 0, Look = 0; // versions last seen
         uint32_t Frames = 0;         // frames seen unchanged
         bool Seen = false;
-        bool Moved = false; // once moved, it stays with the moving things
+        bool Moved = false; // has changed since it appeared: slower to count as still
     };
     Stillness Batching;
 

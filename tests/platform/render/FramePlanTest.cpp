@@ -174,7 +174,12 @@ TEST_F(FramePlanTest, StillGeometryIsMergedAndRemadeOnlyWhenItChanges)
     EXPECT_EQ(CountKind(plan.Batches(), BatchKind::Stream), 1u);
     for (int f = 0; f < 5; ++f)
         Build();
-    EXPECT_EQ(plan.MergedObjects(), 5u) << "once moved, it stays with the moving things";
+    EXPECT_EQ(plan.MergedObjects(), 5u) << "a moved one is slow to count as still again";
+    for (uint32_t f = 0; f < FramePlan::RejoinFrames; ++f)
+        Build();
+    EXPECT_EQ(plan.MergedObjects(), 6u) << "it rejoins once it has stood still long enough";
+    houses[2]->transform().Translate({0.2f, 0, 0});
+    Build();
 
     // A repaint and a destroyed building reach the merged mesh too.
     houses[0]->SetColor({1, 0, 0, 1});

@@ -366,6 +366,8 @@ void GlRenderer::Render(Vec2 drawable, const UiDrawList* ui)
         _stats.Batches = int(_plan.Batches().size());
         _stats.ShadowBatches = int(_plan.ShadowBatches().size());
         _stats.Instances = int(_plan.VisibleObjects());
+        _stats.Merged = int(_plan.MergedObjects());
+        _stats.MergedRebuilt = int(_plan.MergedRebuilt());
 
         if (shadows) {
             glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
