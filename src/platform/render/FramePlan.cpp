@@ -158,6 +158,34 @@ void FramePlan::Place(const DrawBatch& b, bool inView, bool inShadow)
         _shadowBatches.push_back(b);
 }
 
+namespace {
+
+// Within a batch, the instances only the shadow map needs come first, then
+// those both passes draw, then those only the camera sees: each pass draws
+// one contiguous part of the same batch.
+int PassRank(bool inView, bool inShadow) { return inView ? (inShadow ? 1 : 2) : 0; }
+
+} // namespace
+
+void FramePlan::Split(DrawBatch b, size_t shadowEnd, size_t viewStart, size_t end)
+{
+    // Counted in instances for an instanced batch, in indices for a stream one.
+    const bool stream = b.Kind == BatchKind::Stream;
+    uint32_t& first = stream ? b.FirstIndex : b.FirstInstance;
+    uint32_t& count = stream ? b.IndexCount : b.InstanceCount;
+    const uint32_t start = first;
+    if (end > viewStart) {
+        first = uint32_t(viewStart);
+        count = uint32_t(end - viewStart);
+        _batches.push_back(b);
+    }
+    if (shadowEnd > start) {
+        first = start;
+        count = uint32_t(shadowEnd - start);
+        _shadowBatches.push_back(b);
+    }
+}
+
 void FramePlan::Group()
 {
     // Instances keep the order the renderers were enabled in (std::sort with a
@@ -169,17 +197,18 @@ void FramePlan::Group()
             return a.Texture < b.Texture;
         if (a.Flags != b.Flags)
             return a.Flags < b.Flags;
+        int ra = PassRank(a.InView, a.InShadow), rb = PassRank(b.InView, b.InShadow);
+        if (ra != rb)
+            return ra < rb;
         return a.Order < b.Order;
     });
     for (size_t i = 0; i < _items.size();) {
         const Item& first = _items[i];
         size_t j = i + 1;
-        bool bakeable = first.Bakeable, inView = first.InView, inShadow = first.InShadow;
+        bool bakeable = first.Bakeable;
         while (j < _items.size() && _items[j].MeshId == first.MeshId && _items[j].Texture == first.Texture &&
                _items[j].Flags == first.Flags) {
             bakeable = bakeable && _items[j].Bakeable;
-            inView = inView || _items[j].InView;
-            inShadow = inShadow || _items[j].InShadow;
             ++j;
         }
         const MeshPtr& mesh = first.Renderer->GetMesh();
@@ -191,12 +220,17 @@ void FramePlan::Group()
             b.Texture = first.Texture;
             b.Flags = first.Flags;
             b.FirstInstance = uint32_t(_instances.size());
-            b.InstanceCount = uint32_t(j - i);
+            size_t shadowEnd = _instances.size(), viewStart = _instances.size();
             for (size_t k = i; k < j; ++k) {
-                const MeshRenderer* r = _items[k].Renderer;
-                _instances.push_back({r->transform().LocalToWorld(), r->GetMaterial().Color});
+                const Item& it = _items[k];
+                const int rank = PassRank(it.InView, it.InShadow);
+                if (rank <= 1)
+                    shadowEnd = _instances.size() + 1;
+                if (rank == 0)
+                    viewStart = _instances.size() + 1;
+                _instances.push_back({it.Renderer->transform().LocalToWorld(), it.Renderer->GetMaterial().Color});
             }
-            Place(b, inView, inShadow);
+            Split(b, shadowEnd, viewStart, _instances.size());
         }
         i = j;
     }
@@ -209,6 +243,9 @@ void FramePlan::Stream()
             return a.Texture < b.Texture;
         if (a.Flags != b.Flags)
             return a.Flags < b.Flags;
+        int ra = PassRank(a.InView, a.InShadow), rb = PassRank(b.InView, b.InShadow);
+        if (ra != rb)
+            return ra < rb;
         return a.Order < b.Order;
     });
     for (size_t i = 0; i < _streamItems.size();) {
@@ -220,19 +257,21 @@ void FramePlan::Stream()
         b.InstanceCount = 1;
         b.FirstIndex = uint32_t(_streamIndices.size());
         b.Kind = BatchKind::Stream;
-        bool inView = false, inShadow = false;
+        size_t shadowEnd = _streamIndices.size(), viewStart = _streamIndices.size();
         size_t j = i;
         for (; j < _streamItems.size() && _streamItems[j].Texture == first.Texture && _streamItems[j].Flags == first.Flags;
              ++j) {
-            const MeshRenderer* r = _streamItems[j].Renderer;
-            AppendBaked(*r->GetMesh(), r->transform().LocalToWorld(), r->GetMaterial().Color, _streamVertices,
-                        _streamIndices);
-            inView = inView || _streamItems[j].InView;
-            inShadow = inShadow || _streamItems[j].InShadow;
+            const Item& it = _streamItems[j];
+            const int rank = PassRank(it.InView, it.InShadow);
+            AppendBaked(*it.Renderer->GetMesh(), it.Renderer->transform().LocalToWorld(), it.Renderer->GetMaterial().Color,
+                        _streamVertices, _streamIndices);
+            if (rank <= 1)
+                shadowEnd = _streamIndices.size();
+            if (rank == 0)
+                viewStart = _streamIndices.size();
         }
-        b.IndexCount = uint32_t(_streamIndices.size()) - b.FirstIndex;
         _instances.push_back({Mat4(1.0f), Vec4(1.0f)});
-        Place(b, inView, inShadow);
+        Split(b, shadowEnd, viewStart, _streamIndices.size());
         i = j;
     }
 }

@@ -113,6 +113,9 @@ private:
     void Stream();
     void Place(const DrawBatch& b, bool inView, bool inShadow);
     void TrimStream();
+    // Puts the camera's part [viewStart, end) and the shadow map's part
+    // [b's first, shadowEnd) of one batch into the two pass lists.
+    void Split(DrawBatch b, size_t shadowEnd, size_t viewStart, size_t end);
     static constexpr uint32_t TrimFrames = 120;
 
     StaticBatches _static;

@@ -118,6 +118,27 @@ TEST_F(FramePlanTest, TextureAndShadingFlagsSplitBatchesColourDoesNot)
     }
 }
 
+TEST_F(FramePlanTest, EachPassDrawsItsOwnPartOfOneBatch)
+{
+    // Boxes in view, and boxes behind the camera that still cast into the
+    // shadowed square: one batch, the camera drawing the first kind only.
+    MeshPtr box = Primitives::Box();
+    for (int i = 0; i < 400; ++i) {
+        Add(box, {float(i % 20) - 10.0f, 0.5f, float(i / 20)});
+        Add(box, {float(i % 20) - 10.0f, 0.5f, -60.0f - float(i / 20)});
+    }
+    Build();
+    ASSERT_EQ(plan.Batches().size(), 1u);
+    ASSERT_EQ(plan.ShadowBatches().size(), 1u);
+    const DrawBatch& view = plan.Batches().front();
+    const DrawBatch& cast = plan.ShadowBatches().front();
+    EXPECT_EQ(view.Mesh, cast.Mesh);
+    EXPECT_EQ(view.InstanceCount, 400u);
+    EXPECT_EQ(cast.InstanceCount, 800u);
+    for (uint32_t k = 0; k < view.InstanceCount; ++k)
+        EXPECT_GE(plan.Instances()[view.FirstInstance + k].Model[3].z, 0.0f) << "only boxes the camera sees";
+}
+
 TEST_F(FramePlanTest, RarelySharedMovingMeshesAreBakedIntoOneStreamBatch)
 {
     // A zarvok's parts: unique meshes that move every frame.
