@@ -7,7 +7,7 @@
 //   --level-screenshot=DIR  also writes each level's last frame as DIR/level_N.png
 //   --level-seconds=S       simulated seconds per level (default 60)
 
-#include "level/Constants.h"
+#include "vocab/Constants.h"
 #include "platform/app/FrameLog.h"
 #include "platform/app/Screenshot.h"
 #include "platform/app/UiBridge.h"

@@ -93,6 +93,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         } else if (a == "--windowed") {
             o.Windowed = true;
             o.Fullscreen = false;
+        } else if (a == "--stats") {
+            o.Stats = true;
         } else if (a == "--seed") {
             if (!value(v))
                 break;
@@ -241,6 +243,7 @@ std::string UsageText()
            "  --fullscreen, --windowed, --size WxH   window mode\n"
            "  --screenshot FILE      write a PNG screenshot and exit\n"
            "  --screenshot-after T   ... after T seconds of play\n"
+           "  --stats                show the frame statistics (F3) from the start\n"
            "  --press PATH           press the button at PATH (e.g. MenuCanvas/ButtonNext), repeatable:\n"
            "                         in order, one every 0.5 s from 1 s on (to show a screen)\n";
 }

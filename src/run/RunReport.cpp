@@ -47,6 +47,12 @@ std::string RunReport::ToJson() const
         levels.push_back(std::move(entry));
     }
     j["levels"] = std::move(levels);
+    if (Frames) {
+        j["frames"] = Frames->Frames;
+        j["drawCalls"] = {{"median", Frames->DrawCallsMedian}, {"max", Frames->DrawCallsMax}};
+        j["triangles"] = {{"median", Frames->TrianglesMedian}, {"max", Frames->TrianglesMax}};
+        j["frameMs"] = {{"median", Frames->FrameMsMedian}, {"p90", Frames->FrameMsP90}};
+    }
     return j.dump();
 }
 

@@ -3,7 +3,10 @@
 // (--report FILE, or - for standard output). Benchmarks and acceptance checks
 // read it.
 
+#include "platform/app/FrameLog.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <vector>
@@ -35,6 +38,8 @@ struct RunReport {
     // The result screen open when the run ended ("PopupWin", "PopupLose"); empty for none.
     std::string Popup;
     std::vector<LevelResult> Levels;
+    // Windowed runs: the frames drawn and their figures; absent headless.
+    std::optional<zk::FrameSummary> Frames;
 
     std::string ToJson() const;
     // "-" writes to standard output. False (logged) when the file cannot be written.
