@@ -104,6 +104,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
             o.Fullscreen = true;
         } else if (a == "--windowed") {
             o.Windowed = true;
+        } else if (a == "--stats") {
+            o.Stats = true;
         } else if (a == "--seed") {
             if (!value(v))
                 break;
@@ -273,6 +275,7 @@ std::string UsageText()
            "  --gles                 draw with OpenGL ES 3.0, as on phones\n"
            "  --screenshot FILE      write a PNG screenshot and exit\n"
            "  --screenshot-after T   ... after T seconds of play\n"
+           "  --stats                show the frame statistics (F3) from the start\n"
            "  --press PATH           press the button at PATH (e.g. MenuCanvas/ButtonNext), repeatable:\n"
            "                         in order, one every 0.5 s from 1 s on (to show a screen)\n";
 }

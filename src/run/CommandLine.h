@@ -41,6 +41,7 @@ struct CommandLine {
     std::optional<std::pair<int, int>> Size;
     std::optional<std::string> Screenshot;
     double ScreenshotAfter = 0.0;
+    bool Stats = false; // the F3 frame statistics from the start
     // Buttons to press by path, in order, once the first scene is up.
     std::vector<std::string> Presses;
 };

@@ -13,6 +13,7 @@
 #include "level/LevelRegistry.h"
 #include "platform/app/App.h"
 #include "platform/app/LibraryLogs.h"
+#include "platform/app/FrameLog.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
@@ -63,6 +64,7 @@ zk::AppOptions ToAppOptions(const CommandLine& o, const std::string& dataDir)
     app.DataDirectory = dataDir;
     app.RunSeconds = o.MaxSeconds.value_or(-1.0);
     app.PreferGles = o.Gles;
+    app.ShowStats = o.Stats;
     return app;
 }
 
@@ -147,6 +149,10 @@ int RunGame(const CommandLine& options)
 
     zk::Engine engine({options.Seed});
     zk::AppOptions app = ToAppOptions(options, data.Path.string());
+    // A window's frames go into the report: draw calls, triangles, frame time.
+    zk::FrameLog frames;
+    if (!options.Headless)
+        app.Frames = &frames;
     const auto wallStart = std::chrono::steady_clock::now();
     bool started = true, badScene = false;
     RunReport report;
@@ -226,6 +232,8 @@ int RunGame(const CommandLine& options)
     int rc = options.Headless ? zk::RunHeadless(engine, app, start) : zk::RunWindowed(engine, app, start);
 
     report.Ticks = zk::Time::FrameCount();
+    if (!options.Headless)
+        report.Frames = frames.Summarise();
     report.SimSeconds = zk::Time::UnscaledSeconds();
     report.WallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

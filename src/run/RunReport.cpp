@@ -63,6 +63,12 @@ std::string RunReport::ToJson() const
         j["IoTotalWin"] = Totals.IoTotalWin;
         j["IoTotalKill"] = Totals.IoTotalKill;
     }
+    if (Frames) {
+        j["frames"] = Frames->Frames;
+        j["drawCalls"] = {{"median", Frames->DrawCallsMedian}, {"max", Frames->DrawCallsMax}};
+        j["triangles"] = {{"median", Frames->TrianglesMedian}, {"max", Frames->TrianglesMax}};
+        j["frameMs"] = {{"median", Frames->FrameMsMedian}, {"p90", Frames->FrameMsP90}};
+    }
     return j.dump();
 }
 

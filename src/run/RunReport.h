@@ -3,7 +3,10 @@
 // (--report FILE, or - for standard output). Benchmarks and acceptance checks
 // read it.
 
+#include "platform/app/FrameLog.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,8 @@ struct RunReport {
     std::vector<LevelResult> Levels;
     // Arena runs: the stored statistics after the run.
     ArenaTotals Totals;
+    // Windowed runs: the frames drawn and their figures; absent headless.
+    std::optional<zk::FrameSummary> Frames;
 
     std::string ToJson() const;
     // "-" writes to standard output. False (logged) when the file cannot be written.

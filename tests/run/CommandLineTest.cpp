@@ -24,6 +24,8 @@ TEST(CommandLineTest, ParsesTheRunnerFlags)
     EXPECT_EQ(counted.Options.Upgrades[0].Count, 3);
     EXPECT_EQ(counted.Options.Zarvok.value(), 4);
     EXPECT_EQ(r.Options.Size->first, 1280);
+    EXPECT_FALSE(r.Options.Stats);
+    EXPECT_TRUE(ParseCommandLine({"--stats"}).Options.Stats);
 }
 
 TEST(CommandLineTest, NetworkIsForcedOnlyWhenAsked)

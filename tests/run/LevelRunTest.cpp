@@ -124,6 +124,17 @@ TEST(LevelRunTest, AWindowedRunEndsInTheStateOfAHeadlessRun)
     ASSERT_TRUE(headless.is_object() && windowed.is_object());
     EXPECT_EQ(windowed["ticks"], headless["ticks"]) << "--max-seconds stops the window too";
     EXPECT_EQ(windowed["stateHash"], headless["stateHash"]);
+    // The window's frame figures, which a headless run has none of.
+    EXPECT_FALSE(headless.contains("frames"));
+    ASSERT_TRUE(windowed.contains("frames")) << windowed.dump();
+    EXPECT_GT(windowed["frames"].get<int>(), 1);
+    const auto& draws = windowed["drawCalls"];
+    EXPECT_GT(draws["median"].get<int>(), 2) << "sky, city and HUD at least";
+    EXPECT_GE(draws["max"].get<int>(), draws["median"].get<int>());
+    EXPECT_GT(windowed["triangles"]["median"].get<int64_t>(), 1000);
+    EXPECT_GE(windowed["triangles"]["max"], windowed["triangles"]["median"]);
+    EXPECT_GE(windowed["frameMs"]["p90"].get<double>(), windowed["frameMs"]["median"].get<double>());
+    EXPECT_GT(windowed["frameMs"]["median"].get<double>(), 0.0);
 }
 
 TEST(LevelRunTest, ArenaMatchesOnBothMapsEndOnTheResultsListAndCountOnce)

@@ -7,6 +7,8 @@
 
 namespace zk {
 
+class FrameLog;
+
 struct AppOptions {
     std::string Title = "Zarvok";
     int Width = 1280;  // window size in screen points (--size WxH)
@@ -27,6 +29,9 @@ struct AppOptions {
     bool PreferGles = false;
     // Headless: stop after this many seconds of play; negative runs until the game quits.
     double RunSeconds = -1.0;
+    // Where the window records each drawn frame's draw calls, triangles and
+    // time; null records nothing. Set by the run driver, which owns the log.
+    FrameLog* Frames = nullptr;
 };
 
 // Parses "WxH" (for --size). Both sides must be whole numbers from 64 to 16384.

@@ -24,10 +24,11 @@ void StatsOverlay::FrameDone(double seconds)
 
 std::string StatsOverlay::Text(const RenderStats& s) const
 {
-    char buf[192];
-    std::snprintf(buf, sizeof buf, "FPS %.1f  %.2f MS\nDRAWS %d  UI %d\nTRIS %lld\nBATCHES %d/%d  OBJECTS %d  FX %d",
+    char buf[224];
+    std::snprintf(buf, sizeof buf,
+                  "FPS %.1f  %.2f MS\nDRAWS %d  UI %d\nTRIS %lld\nBATCHES %d/%d  OBJECTS %d  MERGED %d  FX %d",
                   double(_fps), double(_ms), s.DrawCalls, s.UiDrawCalls, static_cast<long long>(s.Triangles),
-                  s.Batches, s.ShadowBatches, s.Instances, s.Particles);
+                  s.Batches, s.ShadowBatches, s.Instances, s.Merged, s.Particles);
     return buf;
 }
 

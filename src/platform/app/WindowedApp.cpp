@@ -3,6 +3,7 @@
 #include "platform/app/Controllers.h"
 #include "platform/app/EventRouter.h"
 #include "platform/app/FrameClock.h"
+#include "platform/app/FrameLog.h"
 #include "platform/app/Screenshot.h"
 #include "platform/app/StatsOverlay.h"
 #include "platform/app/UiBridge.h"
@@ -140,6 +141,8 @@ int RunWindowed(Engine& engine, const AppOptions& options, const StartFn& start)
         }
         window.Swap();
         stats.FrameDone(real);
+        if (options.Frames)
+            options.Frames->Add(renderer.Stats(), real);
 
         // Pace to the target frame rate when the swap does not wait for the display.
         double budget = 1.0 / double(std::max(1, Time::TargetFrameRate()));

@@ -2,7 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Frustum.h"
+#include "platform/render/MeshMerge.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderRegistry.h"
@@ -42,18 +42,21 @@ ViewSetup MakeViewSetup(const Camera& camera, Vec2 screen)
 void FramePlan::Build(const ViewSetup& view, const Mat4* shadowViewProjection)
 {
     _items.clear();
-    _shadowItems.clear();
+    _streamItems.clear();
+    _streamVertices.clear();
+    _streamIndices.clear();
     _batches.clear();
     _shadowBatches.clear();
     _instances.clear();
     _particles.clear();
-    _visible = _culled = 0;
+    _visible = _culled = _merged = 0;
 
-    const Frustum cameraFrustum = Frustum::FromMatrix(view.ViewProjection);
-    Frustum shadowFrustum{};
-    if (shadowViewProjection)
-        shadowFrustum = Frustum::FromMatrix(*shadowViewProjection);
+    _shadows = shadowViewProjection != nullptr;
+    _cameraFrustum = Frustum::FromMatrix(view.ViewProjection);
+    if (_shadows)
+        _shadowFrustum = Frustum::FromMatrix(*shadowViewProjection);
 
+    _static.Begin();
     uint32_t order = 0;
     for (MeshRenderer* r : RenderRegistry::List<MeshRenderer>()) {
         ++order;
@@ -66,18 +69,56 @@ void FramePlan::Build(const ViewSetup& view, const Mat4* shadowViewProjection)
         if (!SphereOf(*mesh, m, c, rad))
             continue;
         const Material& mat = r->GetMaterial();
-        uint32_t flags = (mat.Unlit ? BatchUnlit : 0u) | (r->ReceiveShadows ? 0u : BatchNoShadowReceive);
-        if (cameraFrustum.IntersectsSphere(c, rad)) {
-            _items.push_back({r, mesh->Id(), mat.Texture, flags, false, order});
-            ++_visible;
-        } else {
-            ++_culled;
+        const bool casts = r->CastShadows && !mat.Unlit;
+        const uint32_t flags = (mat.Unlit ? BatchUnlit : 0u) | (r->ReceiveShadows ? 0u : BatchNoShadowReceive) |
+                               (casts ? BatchCastsShadow : 0u);
+        const bool inView = _cameraFrustum.IntersectsSphere(c, rad);
+        inView ? ++_visible : ++_culled;
+
+        MeshRenderer::Stillness& still = r->Batching;
+        const uint32_t pose = r->transform().Version(), look = r->LookVersion();
+        if (!still.Seen) {
+            still = {pose, look, 0, true, false};
+        } else if (still.Pose != pose || still.Look != look) {
+            still.Pose = pose;
+            still.Look = look;
+            still.Frames = 0;
+            still.Moved = true;
+        } else if (still.Frames < RejoinFrames) {
+            ++still.Frames;
         }
-        if (shadowViewProjection && r->CastShadows && !mat.Unlit && shadowFrustum.IntersectsSphere(c, rad))
-            _shadowItems.push_back({r, mesh->Id(), 0, 0, true, order});
+        const bool bakeable = CanBakeColor(mat.Color);
+        if (still.Frames >= (still.Moved ? RejoinFrames : SettleFrames) && bakeable) {
+            _static.Add(*r, m, c, rad, flags);
+            ++_merged;
+            continue;
+        }
+        const bool inShadow = _shadows && casts && _shadowFrustum.IntersectsSphere(c, rad);
+        if (inView || inShadow)
+            _items.push_back({r, mesh->Id(), mat.Texture, flags, order, inView, inShadow, bakeable});
     }
-    Group(_items, _batches);
-    Group(_shadowItems, _shadowBatches);
+    _static.End();
+
+    for (const StaticBatches::Chunk& chunk : _static.Chunks()) {
+        const bool inView = _cameraFrustum.IntersectsSphere(chunk.Center, chunk.Radius);
+        const bool inShadow = _shadows && (chunk.Flags & BatchCastsShadow) &&
+                              _shadowFrustum.IntersectsSphere(chunk.Center, chunk.Radius);
+        if (!inView && !inShadow)
+            continue;
+        DrawBatch b;
+        b.Mesh = chunk.Mesh;
+        b.Texture = chunk.Texture;
+        b.Flags = chunk.Flags;
+        b.FirstInstance = uint32_t(_instances.size());
+        b.InstanceCount = 1;
+        b.Kind = BatchKind::Merged;
+        _instances.push_back({Mat4(1.0f), Vec4(1.0f)});
+        Place(b, inView, inShadow);
+    }
+    Group();
+    Stream();
+
+    TrimStream();
 
     for (ParticleSystem* p : RenderRegistry::List<ParticleSystem>()) {
         if (p->DrawnByUi)
@@ -88,28 +129,150 @@ void FramePlan::Build(const ViewSetup& view, const Mat4* shadowViewProjection)
     }
 }
 
-void FramePlan::Group(std::vector<Item>& items, std::vector<DrawBatch>& out)
+void FramePlan::TrimStream()
+{
+    // A level's first frames bake the whole city before it counts as still;
+    // once that is over, give the room back rather than keep it all run long.
+    _streamPeak = std::max(_streamPeak, _streamVertices.size());
+    if (++_streamFrames < TrimFrames)
+        return;
+    if (_streamVertices.capacity() > 4 * _streamPeak + 4096) {
+        std::vector<MeshVertex> v;
+        v.reserve(2 * _streamPeak);
+        v.assign(_streamVertices.begin(), _streamVertices.end());
+        _streamVertices.swap(v);
+        std::vector<uint32_t> i;
+        i.reserve(_streamIndices.size() * 2);
+        i.assign(_streamIndices.begin(), _streamIndices.end());
+        _streamIndices.swap(i);
+    }
+    _streamPeak = 0;
+    _streamFrames = 0;
+}
+
+void FramePlan::Place(const DrawBatch& b, bool inView, bool inShadow)
+{
+    if (inView)
+        _batches.push_back(b);
+    if (inShadow)
+        _shadowBatches.push_back(b);
+}
+
+namespace {
+
+// Within a batch, the instances only the shadow map needs come first, then
+// those both passes draw, then those only the camera sees: each pass draws
+// one contiguous part of the same batch.
+int PassRank(bool inView, bool inShadow) { return inView ? (inShadow ? 1 : 2) : 0; }
+
+} // namespace
+
+void FramePlan::Split(DrawBatch b, size_t shadowEnd, size_t viewStart, size_t end)
+{
+    // Counted in instances for an instanced batch, in indices for a stream one.
+    const bool stream = b.Kind == BatchKind::Stream;
+    uint32_t& first = stream ? b.FirstIndex : b.FirstInstance;
+    uint32_t& count = stream ? b.IndexCount : b.InstanceCount;
+    const uint32_t start = first;
+    if (end > viewStart) {
+        first = uint32_t(viewStart);
+        count = uint32_t(end - viewStart);
+        _batches.push_back(b);
+    }
+    if (shadowEnd > start) {
+        first = start;
+        count = uint32_t(shadowEnd - start);
+        _shadowBatches.push_back(b);
+    }
+}
+
+void FramePlan::Group()
 {
     // Instances keep the order the renderers were enabled in (std::sort with a
     // tie-break: stable_sort would allocate every frame).
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
         if (a.MeshId != b.MeshId)
             return a.MeshId < b.MeshId;
         if (a.Texture != b.Texture)
             return a.Texture < b.Texture;
         if (a.Flags != b.Flags)
             return a.Flags < b.Flags;
+        int ra = PassRank(a.InView, a.InShadow), rb = PassRank(b.InView, b.InShadow);
+        if (ra != rb)
+            return ra < rb;
         return a.Order < b.Order;
     });
-    for (size_t i = 0; i < items.size(); ++i) {
-        const Item& it = items[i];
-        const auto* r = static_cast<const MeshRenderer*>(it.Renderer);
-        bool same = !out.empty() && i > 0 && items[i - 1].MeshId == it.MeshId && items[i - 1].Texture == it.Texture &&
-                    items[i - 1].Flags == it.Flags;
-        if (!same)
-            out.push_back({r->GetMesh(), it.Texture, it.Flags, static_cast<uint32_t>(_instances.size()), 0});
-        _instances.push_back({r->transform().LocalToWorld(), it.Shadow ? Vec4(1.0f) : r->GetMaterial().Color});
-        ++out.back().InstanceCount;
+    for (size_t i = 0; i < _items.size();) {
+        const Item& first = _items[i];
+        size_t j = i + 1;
+        bool bakeable = first.Bakeable;
+        while (j < _items.size() && _items[j].MeshId == first.MeshId && _items[j].Texture == first.Texture &&
+               _items[j].Flags == first.Flags) {
+            bakeable = bakeable && _items[j].Bakeable;
+            ++j;
+        }
+        const MeshPtr& mesh = first.Renderer->GetMesh();
+        if (bakeable && (j - i) * mesh->Vertices().size() <= StreamVertexLimit) {
+            _streamItems.insert(_streamItems.end(), _items.begin() + std::ptrdiff_t(i), _items.begin() + std::ptrdiff_t(j));
+        } else {
+            DrawBatch b;
+            b.Mesh = mesh;
+            b.Texture = first.Texture;
+            b.Flags = first.Flags;
+            b.FirstInstance = uint32_t(_instances.size());
+            size_t shadowEnd = _instances.size(), viewStart = _instances.size();
+            for (size_t k = i; k < j; ++k) {
+                const Item& it = _items[k];
+                const int rank = PassRank(it.InView, it.InShadow);
+                if (rank <= 1)
+                    shadowEnd = _instances.size() + 1;
+                if (rank == 0)
+                    viewStart = _instances.size() + 1;
+                _instances.push_back({it.Renderer->transform().LocalToWorld(), it.Renderer->GetMaterial().Color});
+            }
+            Split(b, shadowEnd, viewStart, _instances.size());
+        }
+        i = j;
+    }
+}
+
+void FramePlan::Stream()
+{
+    std::sort(_streamItems.begin(), _streamItems.end(), [](const Item& a, const Item& b) {
+        if (a.Texture != b.Texture)
+            return a.Texture < b.Texture;
+        if (a.Flags != b.Flags)
+            return a.Flags < b.Flags;
+        int ra = PassRank(a.InView, a.InShadow), rb = PassRank(b.InView, b.InShadow);
+        if (ra != rb)
+            return ra < rb;
+        return a.Order < b.Order;
+    });
+    for (size_t i = 0; i < _streamItems.size();) {
+        const Item& first = _streamItems[i];
+        DrawBatch b;
+        b.Texture = first.Texture;
+        b.Flags = first.Flags;
+        b.FirstInstance = uint32_t(_instances.size());
+        b.InstanceCount = 1;
+        b.FirstIndex = uint32_t(_streamIndices.size());
+        b.Kind = BatchKind::Stream;
+        size_t shadowEnd = _streamIndices.size(), viewStart = _streamIndices.size();
+        size_t j = i;
+        for (; j < _streamItems.size() && _streamItems[j].Texture == first.Texture && _streamItems[j].Flags == first.Flags;
+             ++j) {
+            const Item& it = _streamItems[j];
+            const int rank = PassRank(it.InView, it.InShadow);
+            AppendBaked(*it.Renderer->GetMesh(), it.Renderer->transform().LocalToWorld(), it.Renderer->GetMaterial().Color,
+                        _streamVertices, _streamIndices);
+            if (rank <= 1)
+                shadowEnd = _streamIndices.size();
+            if (rank == 0)
+                viewStart = _streamIndices.size();
+        }
+        _instances.push_back({Mat4(1.0f), Vec4(1.0f)});
+        Split(b, shadowEnd, viewStart, _streamIndices.size());
+        i = j;
     }
 }
 

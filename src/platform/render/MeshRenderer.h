@@ -1,6 +1,8 @@
 #pragma once
 // Draws a mesh at its object's transform with a material. Renderers that share
-// a mesh and material flags are instanced into one draw call.
+// a mesh and material flags are instanced into one draw call; renderers that
+// have stood still since they appeared are merged with their neighbours (see
+// FramePlan), so a city of unique buildings is a few draws.
 
 #include "platform/core/Component.h"
 #include "platform/render/Material.h"
@@ -14,14 +16,26 @@ public:
     explicit MeshRenderer(MeshPtr mesh, Material material = {}) : _mesh(std::move(mesh)), _material(material) {}
 
     const MeshPtr& GetMesh() const { return _mesh; }
-    void SetMesh(MeshPtr mesh) { _mesh = std::move(mesh); }
+    void SetMesh(MeshPtr mesh);
     const Material& GetMaterial() const { return _material; }
-    void SetMaterial(const Material& m) { _material = m; }
-    void SetColor(Vec4 c) { _material.Color = c; }
+    void SetMaterial(const Material& m);
+    void SetColor(Vec4 c);
     Vec4 Color() const { return _material.Color; }
+    // Bumped on every change of mesh or material (a repaint must reach merged geometry).
+    uint32_t LookVersion() const { return _lookVersion; }
 
     bool CastShadows = true;
     bool ReceiveShadows = true;
+
+    // Kept by the frame plan from frame to frame: whether this renderer has
+    // stood still (same pose and look) since it appeared.
+    struct Stillness {
+        uint32_t Pose = 0, Look = 0; // versions last seen
+        uint32_t Frames = 0;         // frames seen unchanged
+        bool Seen = false;
+        bool Moved = false; // has changed since it appeared: slower to count as still
+    };
+    Stillness Batching;
 
 protected:
     void OnEnable() override;
@@ -30,6 +44,7 @@ protected:
 private:
     MeshPtr _mesh;
     Material _material;
+    uint32_t _lookVersion = 0;
 };
 
 } // namespace zk

@@ -11,6 +11,8 @@ struct RenderStats {
     int Batches = 0;       // instanced world batches, shadow pass excluded
     int ShadowBatches = 0;
     int Instances = 0;     // visible mesh renderers
+    int Merged = 0;        // still renderers drawn through merged meshes
+    int MergedRebuilt = 0; // merged meshes remade this frame
     int Particles = 0;
     int UiDrawCalls = 0;
 };

@@ -2,6 +2,7 @@
 // server can be started.
 
 #include "platform/app/App.h"
+#include "platform/app/FrameLog.h"
 #include "platform/app/UiBridge.h"
 #include "platform/app/Window.h"
 #include "platform/core/Engine.h"
@@ -25,6 +26,7 @@
 #include <stb_image.h>
 
 #include <filesystem>
+#include <vector>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -160,7 +162,8 @@ TEST(WindowRender, ScreenshotShowsSkyGroundBoxAndUi)
         std::printf("screenshot kept: %s\n", o.ScreenshotFile.c_str());
 }
 
-// Draw calls depend on the kinds of things drawn, not on how many there are.
+// Draw calls depend on the kinds of things drawn, not on how many there are:
+// a walking crowd is instanced, a still street of houses merged.
 TEST(WindowRender, DrawCallsDoNotGrowWithInstances)
 {
     ZK_IGNORE_DRIVER_LEAKS;
@@ -183,29 +186,40 @@ TEST(WindowRender, DrawCallsDoNotGrowWithInstances)
         Scene& s = SceneManager::Active();
         BuildStreet(s);
         MeshPtr citizen = Primitives::Capsule(0.3f, 1.6f);
-        MeshPtr house = Primitives::Box({1, 2, 1});
+        std::vector<Transform*> crowd;
+        int placed = 0;
         auto add = [&](int n) {
-            for (int i = 0; i < n; ++i) {
+            for (int end = placed + n; placed < end; ++placed) {
+                const int i = placed;
                 GameObject& c = s.CreateObject("c");
                 c.transform().SetPosition({float(i % 20) * 0.5f - 5, 0.8f, float(i / 20) * 0.5f - 3});
                 c.AddComponent<MeshRenderer>(citizen, Material{{float(i % 7) / 7.0f, 0.5f, 0.5f, 1}});
+                crowd.push_back(&c.transform());
+                // Every house its own mesh, as the city's are.
                 GameObject& h = s.CreateObject("h");
                 h.transform().SetPosition({float(i % 20) - 10, 1, float(i / 20) + 4});
-                h.AddComponent<MeshRenderer>(house, Material{{0.6f, 0.6f, 0.7f, 1}});
+                h.AddComponent<MeshRenderer>(Primitives::Box({1, 1.0f + float(i % 5) * 0.5f, 1}),
+                                             Material{{0.6f, 0.6f, 0.7f, 1}});
             }
         };
-        add(10);
-        renderer.Render(window.DrawableSize(), nullptr);
-        RenderStats few = renderer.Stats();
-        add(290);
-        renderer.Render(window.DrawableSize(), nullptr);
-        RenderStats many = renderer.Stats();
+        auto frames = [&] {
+            for (uint32_t f = 0; f <= FramePlan::SettleFrames + 1; ++f) {
+                for (Transform* c : crowd)
+                    c->Translate({0.0f, 0.0f, 0.001f});
+                renderer.Render(window.DrawableSize(), nullptr);
+            }
+            return renderer.Stats();
+        };
+        add(100);
+        RenderStats few = frames();
+        add(200);
+        RenderStats many = frames();
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
         EXPECT_EQ(few.DrawCalls, many.DrawCalls);
-        EXPECT_GT(many.Triangles, few.Triangles * 10);
+        EXPECT_GT(many.Triangles, few.Triangles * 2);
         EXPECT_GT(many.Instances, 250);
-        // Sky, four batches (ground, box, citizens, houses) and their shadows.
-        EXPECT_LE(many.DrawCalls, 1 + 4 + 4);
+        // Sky, the crowd, and at most four merged cells (ground, box and houses), each with its shadow.
+        EXPECT_LE(many.DrawCalls, 1 + 2 * (1 + 4));
         SceneManager::Shutdown();
     }
 }
@@ -259,9 +273,17 @@ TEST(WindowRender, RunSecondsStopTheWindowAsTheyStopAHeadlessRun)
     zktest::ScratchDir scratch;
     o.ScreenshotFile = (scratch / "late.png").string();
     o.ScreenshotAfter = 3.0;
+    FrameLog frames;
+    o.Frames = &frames;
     Engine engine({42});
     ASSERT_EQ(RunWindowed(engine, o, [] { BuildWalkers(SceneManager::Active()); }), 0);
     EXPECT_EQ(headlessTicks, 30u);
     EXPECT_EQ(Time::FrameCount(), headlessTicks) << "the window stopped on its own, at the same tick";
     EXPECT_EQ(HashSceneState(SceneManager::Active()), headlessHash);
+    // Every drawn frame was logged: the sky, the ground and the box at least.
+    FrameSummary f = frames.Summarise();
+    EXPECT_GE(f.Frames, 2u);
+    EXPECT_GE(f.DrawCallsMedian, 2);
+    EXPECT_GT(f.TrianglesMax, 12);
+    EXPECT_GT(f.FrameMsP90, 0.0);
 }

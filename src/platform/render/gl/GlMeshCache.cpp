@@ -33,6 +33,17 @@ GLuint GlMeshCache::Get(const MeshPtr& mesh)
     glBindBuffer(GL_ARRAY_BUFFER, e.Vbo);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh->Vertices().size() * sizeof(MeshVertex)), mesh->Vertices().data(),
                  GL_STATIC_DRAW);
+    BindVertexLayout(_instanceBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.Ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh->Indices().size() * sizeof(uint32_t)),
+                 mesh->Indices().data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    _entries.emplace(mesh->Id(), e);
+    return e.Vao;
+}
+
+void GlMeshCache::BindVertexLayout(GLuint instanceBuffer)
+{
     const GLsizei stride = sizeof(MeshVertex);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(MeshVertex, Position));
@@ -42,11 +53,8 @@ GLuint GlMeshCache::Get(const MeshPtr& mesh)
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(MeshVertex, Uv));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(MeshVertex, Color));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.Ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh->Indices().size() * sizeof(uint32_t)),
-                 mesh->Indices().data(), GL_STATIC_DRAW);
     // Per-instance model matrix (four columns) and tint; the draw sets the base offset.
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     for (int c = 0; c < 5; ++c) {
         GLuint loc = GLuint(4 + c);
         glEnableVertexAttribArray(loc);
@@ -54,9 +62,6 @@ GLuint GlMeshCache::Get(const MeshPtr& mesh)
                               (void*)(size_t(c) * sizeof(Vec4)));
         glVertexAttribDivisor(loc, 1);
     }
-    glBindVertexArray(0);
-    _entries.emplace(mesh->Id(), e);
-    return e.Vao;
 }
 
 void GlMeshCache::Sweep()

@@ -23,6 +23,9 @@ public:
     // Frees the copies of meshes that no longer exist; call now and then.
     void Sweep();
     size_t Count() const { return _entries.size(); }
+    // Points attributes 0..3 at the bound GL_ARRAY_BUFFER of MeshVertex and
+    // 4..8 at `instanceBuffer`, in the bound vertex array.
+    static void BindVertexLayout(GLuint instanceBuffer);
 
 private:
     struct Entry {

@@ -18,11 +18,13 @@ namespace {
 void SetVec3(GLint location, Vec3 v) { glUniform3f(location, v.x, v.y, v.z); }
 void SetMat4(GLint location, const Mat4& m) { glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(m)); }
 
-// Grows a stream buffer to hold `bytes`, orphaning the old storage.
+// Sizes a stream buffer for `bytes`, orphaning the old storage (the driver
+// may still be reading it). It grows with room to spare and shrinks again
+// after a spike, so a burst (a level's first frames) is not kept all run.
 void Reserve(GLenum target, GLuint buffer, size_t& capacity, size_t bytes)
 {
     glBindBuffer(target, buffer);
-    if (bytes > capacity)
+    if (bytes > capacity || capacity > 4 * bytes + 65536)
         capacity = bytes + bytes / 2;
     glBufferData(target, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
 }
@@ -33,10 +35,10 @@ GlRenderer::~GlRenderer()
 {
     _meshes.reset();
     _textures.reset();
-    GLuint buffers[] = {_instanceBuffer, _particleQuad, _particleBuffer, _uiVbo, _uiIbo};
-    glDeleteBuffers(5, buffers);
-    GLuint vaos[] = {_emptyVao, _particleVao, _uiVao};
-    glDeleteVertexArrays(3, vaos);
+    GLuint buffers[] = {_instanceBuffer, _particleQuad, _particleBuffer, _uiVbo, _uiIbo, _streamVbo, _streamIbo};
+    glDeleteBuffers(7, buffers);
+    GLuint vaos[] = {_emptyVao, _particleVao, _uiVao, _streamVao};
+    glDeleteVertexArrays(4, vaos);
     if (_shadowFbo)
         glDeleteFramebuffers(1, &_shadowFbo);
     if (_shadowTexture)
@@ -59,6 +61,15 @@ bool GlRenderer::Init(Dialect dialect, int shadowMapSize)
     glGenBuffers(1, &_instanceBuffer);
     _meshes = std::make_unique<GlMeshCache>(_instanceBuffer);
     glGenVertexArrays(1, &_emptyVao);
+    // Moving geometry baked on the CPU: one stream vertex and index buffer refilled each frame.
+    glGenVertexArrays(1, &_streamVao);
+    glGenBuffers(1, &_streamVbo);
+    glGenBuffers(1, &_streamIbo);
+    glBindVertexArray(_streamVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _streamVbo);
+    GlMeshCache::BindVertexLayout(_instanceBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _streamIbo);
+    glBindVertexArray(0);
 
     // Shadow map: a depth texture compared in the shader (sampler2DShadow).
     _shadowSize = shadowMapSize;
@@ -196,13 +207,24 @@ void GlRenderer::UploadInstances()
     Reserve(GL_ARRAY_BUFFER, _instanceBuffer, _instanceCapacity, bytes);
     if (bytes)
         glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), inst.data());
+    const auto& verts = _plan.StreamVertices();
+    const auto& idx = _plan.StreamIndices();
+    if (idx.empty())
+        return;
+    size_t vb = verts.size() * sizeof(MeshVertex), ib = idx.size() * sizeof(uint32_t);
+    glBindVertexArray(_streamVao);
+    Reserve(GL_ARRAY_BUFFER, _streamVbo, _streamVboCapacity, vb);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vb), verts.data());
+    Reserve(GL_ELEMENT_ARRAY_BUFFER, _streamIbo, _streamIboCapacity, ib);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(ib), idx.data());
+    glBindVertexArray(0);
 }
 
 void GlRenderer::DrawBatches(const std::vector<DrawBatch>& batches, bool shadowPass)
 {
     for (const DrawBatch& b : batches) {
-        GLuint vao = _meshes->Get(b.Mesh);
-        glBindVertexArray(vao);
+        const bool stream = b.Kind == BatchKind::Stream;
+        glBindVertexArray(stream ? _streamVao : _meshes->Get(b.Mesh));
         // Point the instance attributes at this batch's slice (no base-instance draw in GL 3.3 / ES 3.0).
         glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
         size_t base = size_t(b.FirstInstance) * sizeof(InstanceData);
@@ -215,10 +237,11 @@ void GlRenderer::DrawBatches(const std::vector<DrawBatch>& batches, bool shadowP
             glUniform1i(_meshU.Unlit, (b.Flags & BatchUnlit) ? 1 : 0);
             glUniform1i(_meshU.ShadowMode, (b.Flags & BatchNoShadowReceive) ? 0 : _shadowMode);
         }
-        const auto count = GLsizei(b.Mesh->Indices().size());
-        glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, GLsizei(b.InstanceCount));
+        const auto count = GLsizei(stream ? b.IndexCount : b.Mesh->Indices().size());
+        const size_t first = stream ? size_t(b.FirstIndex) * sizeof(uint32_t) : 0;
+        glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, (void*)first, GLsizei(b.InstanceCount));
         ++_stats.DrawCalls;
-        _stats.Triangles += int64_t(b.Mesh->TriangleCount()) * b.InstanceCount;
+        _stats.Triangles += b.Triangles();
     }
 }
 
@@ -343,6 +366,8 @@ void GlRenderer::Render(Vec2 drawable, const UiDrawList* ui)
         _stats.Batches = int(_plan.Batches().size());
         _stats.ShadowBatches = int(_plan.ShadowBatches().size());
         _stats.Instances = int(_plan.VisibleObjects());
+        _stats.Merged = int(_plan.MergedObjects());
+        _stats.MergedRebuilt = int(_plan.MergedRebuilt());
 
         if (shadows) {
             glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
@@ -401,8 +426,9 @@ void GlRenderer::Render(Vec2 drawable, const UiDrawList* ui)
     if (ui)
         DrawUi(*ui, drawable);
     glBindVertexArray(0);
-    // Meshes dropped by the game are freed from the GPU now and then, not every frame.
-    if (++_frames % 120 == 0)
+    // Meshes dropped by the game are freed from the GPU now and then, not every
+    // frame; a remade merged mesh frees the copy it replaces at once.
+    if (++_frames % 120 == 0 || _plan.MergedRebuilt() > 0)
         _meshes->Sweep();
 }
 

@@ -76,6 +76,8 @@ private:
     GLuint _instanceBuffer = 0;
     size_t _instanceCapacity = 0;
     GLuint _emptyVao = 0;
+    GLuint _streamVao = 0, _streamVbo = 0, _streamIbo = 0;
+    size_t _streamVboCapacity = 0, _streamIboCapacity = 0;
     GLuint _shadowFbo = 0, _shadowTexture = 0;
     int _shadowSize = 0;
     GLuint _particleVao = 0, _particleQuad = 0, _particleBuffer = 0;
