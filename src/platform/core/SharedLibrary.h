@@ -4,7 +4,8 @@
 // symbols resolved, before main runs: libcurl and SDL2_mixer alone bring some
 // sixty more shared objects, which most runs (headless, no web request) never
 // use. Their entry points are small forwarders (net/CurlOnDemand.cpp,
-// audio/MixerOnDemand.cpp) that open the library through this on first use.
+// audio/MixerOnDemand.cpp, ui/FontLibrariesOnDemand.cpp) that open the
+// library through this on first use.
 
 #include <string>
 
