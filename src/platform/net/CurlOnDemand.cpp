@@ -72,6 +72,13 @@ CURL* curl_easy_init(void)
 }
 
 // The value's type follows from the option's number, as in libcurl itself.
+// The header fixes an enum as the last named parameter (here and in
+// getinfo); clang warns that such a type may be promoted, but the values of
+// CURLoption and CURLINFO are plain ints.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wvarargs"
+#endif
 CURLcode curl_easy_setopt(CURL* curl, CURLoption option, ...)
 {
     const CurlApi* a = Api();
@@ -112,6 +119,9 @@ CURLcode curl_easy_getinfo(CURL* curl, CURLINFO info, ...)
     va_end(args);
     return a->EasyGetinfo(curl, info, out);
 }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 void curl_easy_cleanup(CURL* curl)
 {
