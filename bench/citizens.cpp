@@ -1,4 +1,4 @@
-// One game tick of a level's citizens at 100 and 300 people: the crowd
+// One game tick of a level's citizens at 100, 300 and 1,000 people: the crowd
 // update, every wander and flee routine, the player's zarvok walking through
 // the crowd, and one person eaten (splash, replacement) every 7 ticks. The map
 // grows with the crowd, as in the crowd benchmark. Reports allocations per
@@ -114,7 +114,7 @@ void BM_CitizenTick(benchmark::State& state)
     state.counters["routines"] = static_cast<double>(EnemyScheduler::Current().Count());
     zk::Resources::Clear();
 }
-BENCHMARK(BM_CitizenTick)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CitizenTick)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -23,9 +23,17 @@ find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
 add_library(zarvok_deps INTERFACE)
 add_library(zarvok::deps ALIAS zarvok_deps)
 target_include_directories(zarvok_deps SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+# libcurl, SDL2_mixer, SDL2_ttf and fontconfig are opened on first use
+# (src/platform/core/SharedLibrary.h): their headers are needed, but linking
+# them would load them, and the seventy libraries behind them, into every run.
+target_include_directories(zarvok_deps SYSTEM INTERFACE
+  $<TARGET_PROPERTY:CURL::libcurl,INTERFACE_INCLUDE_DIRECTORIES>
+  $<TARGET_PROPERTY:SDL2_mixer::SDL2_mixer,INTERFACE_INCLUDE_DIRECTORIES>
+  $<TARGET_PROPERTY:SDL2_ttf::SDL2_ttf,INTERFACE_INCLUDE_DIRECTORIES>
+  $<TARGET_PROPERTY:Fontconfig::Fontconfig,INTERFACE_INCLUDE_DIRECTORIES>)
 target_link_libraries(zarvok_deps INTERFACE
-  SDL2::SDL2 SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer
-  glm::glm nlohmann_json::nlohmann_json SQLite::SQLite3 CURL::libcurl Fontconfig::Fontconfig
+  SDL2::SDL2
+  glm::glm nlohmann_json::nlohmann_json SQLite::SQLite3
   PkgConfig::EPOXY PkgConfig::STB PkgConfig::BULLET
   ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY} ${RECAST_LIBRARY}
-  Threads::Threads)
+  ${CMAKE_DL_LIBS} Threads::Threads)

@@ -28,6 +28,7 @@ void AudioClip::ReleaseChunk()
         Mix_FreeChunk(_chunk); // also halts any channel still playing it
         _chunk = nullptr;
     }
+    _decodeFailed = false; // the next device may read it
 }
 
 namespace {

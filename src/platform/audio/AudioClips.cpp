@@ -40,38 +40,13 @@ bool IsPlainName(std::string_view name)
     return true;
 }
 
-Mix_Chunk* DecodeChunk(const AudioClip& clip, const std::vector<unsigned char>* bytes)
-{
-    std::vector<unsigned char> read;
-    if (!bytes) {
-        if (ReadWholeFile(clip.Path(), read) != FileReadStatus::Ok) {
-            Log::Error("audio: cannot read '" + clip.Path() + "' any more; clip '" + clip.Name() + "' stays silent");
-            return nullptr;
-        }
-        bytes = &read;
-    }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (!chunk)
-        Log::Error("audio: the mixer cannot decode '" + clip.Path() + "' (" + Mix_GetError() + "); clip '" +
-                   clip.Name() + "' stays silent");
-    return chunk;
-}
-
 std::shared_ptr<AudioClip> Load(std::string_view name, const std::filesystem::path& path, std::string& error)
 {
-    std::vector<unsigned char> bytes;
-    if (ReadWholeFile(path, bytes) != FileReadStatus::Ok) {
-        error = "cannot read the file";
-        return nullptr;
-    }
     SoundFileInfo info;
-    if (!ReadSoundFileInfo(bytes, info, error))
+    if (ReadSoundFileInfo(path, info, error) != SoundFileRead::Ok)
         return nullptr;
     auto clip = std::make_shared<AudioClip>(std::string(name), path.string(), info.LengthSeconds, info.SampleRate,
                                             info.Channels);
-    if (AudioDevice::IsOpen())
-        clip->AttachChunk(DecodeChunk(*clip, &bytes));
     auto& live = State().Live;
     std::erase_if(live, [](const std::weak_ptr<AudioClip>& w) { return w.expired(); });
     live.push_back(clip);
@@ -141,11 +116,26 @@ void AudioClips::Clear()
 
 size_t AudioClips::Count() { return State().Clips.size(); }
 
-void AudioClips::AttachChunks()
+Mix_Chunk* AudioClips::Samples(AudioClip& clip)
 {
-    for (auto& weak : State().Live)
-        if (auto clip = weak.lock(); clip && !clip->Chunk())
-            clip->AttachChunk(DecodeChunk(*clip, nullptr));
+    if (clip.Chunk() || clip.DecodeFailed() || !AudioDevice::IsOpen())
+        return clip.Chunk();
+    std::vector<unsigned char> bytes;
+    if (ReadWholeFile(clip.Path(), bytes) != FileReadStatus::Ok) {
+        Log::Error("audio: cannot read '" + clip.Path() + "' any more; clip '" + clip.Name() + "' stays silent");
+        clip.SetDecodeFailed();
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk) {
+        Log::Error("audio: the mixer cannot decode '" + clip.Path() + "' (" + Mix_GetError() + "); clip '" +
+                   clip.Name() + "' stays silent");
+        clip.SetDecodeFailed();
+        return nullptr;
+    }
+    clip.AttachChunk(chunk);
+    return chunk;
 }
 
 void AudioClips::ReleaseChunks()

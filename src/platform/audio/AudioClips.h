@@ -1,6 +1,6 @@
 #pragma once
 // Clips by name. "sfx_click" is looked up as <content>/sounds/sfx_click.wav,
-// then .ogg, loaded once and shared. A name that cannot be loaded is reported
+// then .ogg, its header read once and the clip shared. A name that cannot be loaded is reported
 // once (with the paths tried) and gives nullptr from then on.
 
 #include "platform/audio/AudioClip.h"
@@ -26,8 +26,13 @@ public:
     static void Clear();
     static size_t Count();
 
-    // Device internals: give every cached clip its samples, or take them back.
-    static void AttachChunks();
+    // Device internals. A clip's samples are read and decoded the first time
+    // it is played on an open device (a few milliseconds for the longest
+    // track; the game's clock and timing do not depend on it), not when it is
+    // loaded: most clips of a scene are never heard, and headless never.
+    // nullptr when the device is closed or cannot decode the file.
+    static Mix_Chunk* Samples(AudioClip& clip);
+    // Takes every clip's samples back (the device closes).
     static void ReleaseChunks();
 };
 

@@ -99,7 +99,6 @@ bool AudioDevice::Open(const AudioOptions& options)
     const char* driver = SDL_GetCurrentAudioDriver();
     s.Driver = driver ? driver : "unknown";
     Log::Info("audio: mixing on the '" + s.Driver + "' driver with " + std::to_string(voices) + " voices");
-    AudioClips::AttachChunks();
     return true;
 }
 
@@ -144,12 +143,15 @@ void AudioDevice::SetMuted(bool muted)
 
 bool AudioDevice::Muted() { return State().Muted; }
 
-AudioVoice AudioDevice::Start(const AudioClip& clip, bool loop, float volume)
+AudioVoice AudioDevice::Start(AudioClip& clip, bool loop, float volume)
 {
     DeviceState& s = State();
-    if (!s.Open || !clip.Chunk())
+    if (!s.Open)
         return {};
-    const int channel = Mix_PlayChannel(-1, clip.Chunk(), loop ? -1 : 0);
+    Mix_Chunk* chunk = AudioClips::Samples(clip);
+    if (!chunk)
+        return {};
+    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || static_cast<size_t>(channel) >= s.Channels.size())
         return {}; // every voice busy: this one goes unheard, its timing stays
     Mix_Volume(channel, MixerVolume(volume));

@@ -48,7 +48,7 @@ public:
 
     // Player internals. Start gives an empty voice on the null backend, for a
     // silent clip or when every channel is busy.
-    static AudioVoice Start(const AudioClip& clip, bool loop, float volume);
+    static AudioVoice Start(AudioClip& clip, bool loop, float volume);
     static void Stop(AudioVoice voice);
     static void SetVolume(AudioVoice voice, float volume);
     // True while the mixer is still sounding this voice.

@@ -105,6 +105,12 @@ RoutineHandle RoutineScheduler::Start(Routine routine, HandleId owner, std::stri
     e.Owner = owner;
     e.Name.assign(name);
     e.Id = _nextId++;
+    if (owner.Generation != 0) {
+        if (owner.Index >= _liveByOwner.size())
+            _liveByOwner.resize(owner.Index + 1, 0);
+        ++_liveByOwner[owner.Index];
+        e.Counted = true;
+    }
     RoutineHandle h{e.Id};
     _entries.push_back(std::move(e));
     Resume(_entries.size() - 1);
@@ -132,6 +138,10 @@ void RoutineScheduler::Kill(size_t index)
         return;
     e.Dead = true;
     _hasDead = true;
+    if (e.Counted) {
+        --_liveByOwner[e.Owner.Index];
+        e.Counted = false;
+    }
     if (e.Resuming)
         return; // destroyed by Resume once the routine is back
     e.Coro.destroy();
@@ -207,6 +217,8 @@ void RoutineScheduler::StopNamed(HandleId owner, std::string_view name)
 
 void RoutineScheduler::StopOwned(HandleId owner)
 {
+    if (owner.Generation != 0 && (owner.Index >= _liveByOwner.size() || _liveByOwner[owner.Index] == 0))
+        return;
     for (size_t i = 0; i < _entries.size(); ++i)
         if (!_entries[i].Dead && _entries[i].Owner == owner)
             Kill(i);

@@ -139,12 +139,17 @@ private:
         uint64_t Id = 0;
         bool Resuming = false;
         bool Dead = false;
+        bool Counted = false; // in _liveByOwner
     };
     void Resume(size_t index);
     void Kill(size_t index);
     bool Due(const Entry& e) const;
 
     std::vector<Entry> _entries;
+    // Live routines per owner slot (HandleId::Index, whatever the generation):
+    // every component that is disabled asks to stop its routines, and most
+    // have none, so StopOwned skips the walk over all routines for them.
+    std::vector<uint32_t> _liveByOwner;
     uint64_t _nextId = 1;
     int _tickDepth = 0;
     bool _hasDead = false;

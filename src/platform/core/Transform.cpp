@@ -37,6 +37,7 @@ void Transform::SetLocalScale(Vec3 s)
 const Mat4& Transform::LocalToWorld() const
 {
     if (_dirty) {
+        _inverseDirty = true;
         // Translation x rotation x scale, built in place rather than by two matrix products.
         const glm::mat3 r = glm::mat3_cast(_localRotation);
         Mat4 local(1.0f);
@@ -113,7 +114,12 @@ Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3(LocalToWorld() * 
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const
 {
-    return Vec3(glm::inverse(LocalToWorld()) * Vec4(world, 1.0f));
+    const Mat4& toWorld = LocalToWorld();
+    if (_inverseDirty) {
+        _worldInverse = glm::inverse(toWorld);
+        _inverseDirty = false;
+    }
+    return Vec3(_worldInverse * Vec4(world, 1.0f));
 }
 
 void Transform::DetachFromParent()

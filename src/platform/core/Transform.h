@@ -87,6 +87,11 @@ private:
     mutable Mat4 _world{1.0f};
     mutable Quat _worldRotation = IdentityQuat();
     mutable bool _dirty = true;
+    // The inverse of _world, made when a point is first brought into this
+    // space after _world changed: a parent rarely moves while its children
+    // are placed in world coordinates every tick.
+    mutable Mat4 _worldInverse{1.0f};
+    mutable bool _inverseDirty = true;
     uint32_t _version = 0;
 };
 

@@ -4,6 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cstring>
+
 namespace zk {
 
 ModelBuilder& ModelBuilder::Add(const Mesh& part, Vec3 position, Quat rotation, Vec3 scale, Vec4 color)
@@ -14,12 +16,27 @@ ModelBuilder& ModelBuilder::Add(const Mesh& part, Vec3 position, Quat rotation, 
     // A mirroring scale turns the winding inside out: swap two corners back.
     bool mirrored = scale.x * scale.y * scale.z < 0.0f;
     const auto base = static_cast<uint32_t>(_vertices.size());
+    // Neighbouring vertices mostly share a face's normal and a part's colour
+    // (a box has four corners per face): each is worked out once per run of
+    // equal inputs, with the very same arithmetic, so the result is unchanged.
+    Vec3 lastNormalIn(0.0f), lastNormalOut(0.0f, 1.0f, 0.0f);
+    uint32_t lastColorIn = 0, lastColorOut = 0;
+    bool first = true;
     for (MeshVertex v : part.Vertices()) {
         v.Position = Vec3(m * Vec4(v.Position, 1.0f));
-        Vec3 n = normalMatrix * v.Normal;
-        float len = glm::length(n);
-        v.Normal = len > 1e-12f ? n / len : Vec3(0, 1, 0);
-        v.Color = PackRgba8(UnpackRgba8(v.Color) * color);
+        if (first || std::memcmp(&v.Normal, &lastNormalIn, sizeof(Vec3)) != 0) { // bit for bit: -0 is not 0 here
+            lastNormalIn = v.Normal;
+            Vec3 n = normalMatrix * v.Normal;
+            float len = glm::length(n);
+            lastNormalOut = len > 1e-12f ? n / len : Vec3(0, 1, 0);
+        }
+        v.Normal = lastNormalOut;
+        if (first || v.Color != lastColorIn) {
+            lastColorIn = v.Color;
+            lastColorOut = PackRgba8(UnpackRgba8(v.Color) * color);
+        }
+        v.Color = lastColorOut;
+        first = false;
         _vertices.push_back(v);
     }
     const auto& idx = part.Indices();

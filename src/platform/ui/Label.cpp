@@ -2,7 +2,7 @@
 
 namespace zk {
 
-Label::Label() : _font(FontLibrary::Default())
+Label::Label()
 {
     // Labels rarely take clicks; one on a button lets the button's image take them.
     RaycastTarget = false;
@@ -48,8 +48,18 @@ void Label::SetVerticalAlign(TextVerticalAlign align)
     if (align != _valign)
         _valign = align, Changed();
 }
+const std::shared_ptr<Font>& Label::GetFont() const
+{
+    if (!_fontChosen) {
+        _fontChosen = true;
+        _font = FontLibrary::Default();
+    }
+    return _font;
+}
+
 void Label::SetFont(std::shared_ptr<Font> font)
 {
+    _fontChosen = true;
     if (font != _font)
         _font = std::move(font), Changed();
 }
@@ -66,7 +76,7 @@ void Label::EnsureLayout(Vec2 size, float pixelScale)
     base.Size = _fontSize;
     base.Bold = _bold;
     zk::RichText::Parse(_text, base, _rich, _parsed);
-    if (!_font) {
+    if (!GetFont()) {
         _layout.Clear();
         return;
     }

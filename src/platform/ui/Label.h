@@ -35,7 +35,10 @@ public:
     void SetAlign(TextAlign align);
     TextVerticalAlign VerticalAlign() const { return _valign; }
     void SetVerticalAlign(TextVerticalAlign align);
-    const std::shared_ptr<Font>& GetFont() const { return _font; }
+    // The default font unless one was set. It is looked up when first asked
+    // for, which is when the label is first laid out: finding the system's
+    // fonts is costly, and a headless run never draws text.
+    const std::shared_ptr<Font>& GetFont() const;
     void SetFont(std::shared_ptr<Font> font);
     // A text cursor after the last character (text input).
     void SetCaretVisible(bool visible) { _caret = visible; }
@@ -61,7 +64,8 @@ private:
     bool _caret = false;
     TextAlign _align = TextAlign::Left;
     TextVerticalAlign _valign = TextVerticalAlign::Top;
-    std::shared_ptr<Font> _font;
+    mutable std::shared_ptr<Font> _font;
+    mutable bool _fontChosen = false;
 
     uint64_t _version = 1;
     uint64_t _laidOutVersion = 0;

@@ -17,7 +17,13 @@ std::unordered_map<std::string, std::shared_ptr<Sprite>>& Cache()
 } // namespace
 
 Sprite::Sprite(std::shared_ptr<CpuTexture> texture, Vec2 uvMin, Vec2 uvMax)
-    : _texture(std::move(texture)), _uvMin(uvMin), _uvMax(uvMax)
+    : _texture(std::move(texture)), _width(_texture->Width()), _height(_texture->Height()), _uvMin(uvMin),
+      _uvMax(uvMax)
+{
+}
+
+Sprite::Sprite(std::string path, int width, int height)
+    : _path(std::move(path)), _width(width), _height(height), _uvMin(0.0f), _uvMax(1.0f)
 {
 }
 
@@ -27,15 +33,34 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& path)
     if (auto it = cache.find(path); it != cache.end())
         return it->second;
     int w = 0, h = 0, channels = 0;
-    stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
-    if (!data) {
-        Log::Error("Sprite: cannot load \"" + path + "\": " + stbi_failure_reason());
+    if (!stbi_info(path.c_str(), &w, &h, &channels) || w <= 0 || h <= 0) {
+        const char* why = stbi_failure_reason();
+        Log::Error("Sprite: cannot load \"" + path + "\": " + (why ? why : "not an image"));
         return nullptr;
     }
-    auto sprite = FromPixels(w, h, data);
-    stbi_image_free(data);
+    auto sprite = std::make_shared<Sprite>(path, w, h);
     cache.emplace(path, sprite);
     return sprite;
+}
+
+CpuTexture& Sprite::Decoded() const
+{
+    if (_texture)
+        return *_texture;
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* data = stbi_load(_path.c_str(), &w, &h, &channels, 4);
+    if (data && w == _width && h == _height) {
+        _texture = std::make_shared<CpuTexture>(
+            w, h, std::vector<uint8_t>(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4));
+    } else {
+        const char* why = data ? "it changed size since it was listed" : stbi_failure_reason();
+        Log::Error("Sprite: cannot decode \"" + _path + "\": " + (why ? why : "unknown error") +
+                   "; it shows as transparent");
+        _texture = std::make_shared<CpuTexture>(_width, _height);
+    }
+    if (data)
+        stbi_image_free(data);
+    return *_texture;
 }
 
 std::shared_ptr<Sprite> Sprite::FromPixels(int width, int height, const uint8_t* rgba)
@@ -49,7 +74,7 @@ void Sprite::ClearCache() { Cache().clear(); }
 
 Vec2 Sprite::PixelSize() const
 {
-    return (_uvMax - _uvMin) * Vec2(static_cast<float>(_texture->Width()), static_cast<float>(_texture->Height()));
+    return (_uvMax - _uvMin) * Vec2(static_cast<float>(_width), static_cast<float>(_height));
 }
 
 } // namespace zk

@@ -87,15 +87,17 @@ protected:
 
 TEST_F(DiskDriverTest, PlayedClipIsMixedAtItsVolumeAndStopsWhenItEnds)
 {
-    // Loaded before the device opens: the clip gets its samples on Open.
+    // Loaded before the device opens: the clip gets its samples when it is
+    // first played, not when the device opens nor when the clip loads.
     ASSERT_TRUE(AudioClips::Get("tone"));
     Mix mix;
     AudioPlayer* player = nullptr;
     if (!MixToFile(0.3f, [&] {
-            EXPECT_NE(AudioClips::Get("tone")->Chunk(), nullptr);
+            EXPECT_EQ(AudioClips::Get("tone")->Chunk(), nullptr);
             EXPECT_EQ(zk::AudioDevice::DriverName(), "disk");
             player = &MakePlayer();
             player->Play();
+            EXPECT_NE(AudioClips::Get("tone")->Chunk(), nullptr);
             EXPECT_TRUE(player->IsSounding());
         }, mix))
         GTEST_SKIP() << "SDL cannot open its disk audio driver here";

@@ -187,4 +187,41 @@ TEST(RoutineSchedulerTest, HandlesAndStopAll)
     EXPECT_EQ(scheduler.Count(), 0u);
 }
 
+TEST(RoutineSchedulerTest, StopOwnedStopsExactlyTheOwnersRoutinesThroughEveryWayTheyEnd)
+{
+    zk::Engine engine;
+    zk::RoutineScheduler scheduler;
+    const zk::HandleId first{7, 1}, second{9, 1}, reused{7, 2}, none{};
+    std::vector<uint64_t> a, b, c, d, e;
+    auto tick = [&] {
+        engine.Tick();
+        scheduler.Tick();
+    };
+    scheduler.Start(Record(a, 0.0f, 1), first); // ends by itself after one tick
+    scheduler.Start(Record(b, 0.0f, 100), second);
+    auto stopped = scheduler.Start(Record(c, 0.0f, 100), first);
+    scheduler.Stop(stopped); // ended by handle
+    tick();
+    tick();
+    EXPECT_EQ(a.size(), 1u);
+    // Nothing of `first` is left: the slot's count must have come back to zero,
+    // and a later routine of the slot's next owner is stopped by that owner.
+    scheduler.StopOwned(first);
+    EXPECT_EQ(scheduler.Count(), 1u);
+    auto ofReused = scheduler.Start(Record(d, 0.0f, 100), reused);
+    auto unowned = scheduler.Start(Record(e, 0.0f, 100), none);
+    scheduler.StopOwned(second);
+    EXPECT_TRUE(scheduler.IsRunning(ofReused));
+    EXPECT_EQ(scheduler.Count(), 2u) << "the second owner's routine stopped, nobody else's";
+    scheduler.StopOwned(reused);
+    EXPECT_FALSE(scheduler.IsRunning(ofReused));
+    EXPECT_TRUE(scheduler.IsRunning(unowned));
+    scheduler.StopOwned(none);
+    EXPECT_FALSE(scheduler.IsRunning(unowned)) << "an empty owner names the routines started without one";
+    tick();
+    EXPECT_EQ(b.size(), 2u);
+    EXPECT_TRUE(d.empty());
+    EXPECT_EQ(scheduler.Count(), 0u);
+}
+
 } // namespace

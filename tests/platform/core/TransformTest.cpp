@@ -32,6 +32,27 @@ TEST_F(TransformTest, WorldFollowsParentPoseAndScale)
     ExpectNear(child.transform().LocalPosition(), {0, 2.5f, 0});
 }
 
+TEST_F(TransformTest, WorldPlacementUnderAParentFollowsEveryMoveOfTheParent)
+{
+    // Bringing points into a parent's space reuses its inverse until the
+    // parent, or any ancestor, moves.
+    auto& root = scene.CreateObject("root");
+    auto& parent = scene.CreateObject("p", &root.transform());
+    auto& child = scene.CreateObject("c", &parent.transform());
+    parent.transform().SetLocalPosition({5, 0, 0});
+    for (zk::Vec3 target : {zk::Vec3(1, 2, 3), zk::Vec3(-4, 0, 8)}) {
+        child.transform().SetPosition(target);
+        ExpectNear(child.transform().Position(), target);
+    }
+    parent.transform().SetEulerAngles({0, 90, 0});
+    child.transform().SetPosition({1, 2, 3});
+    ExpectNear(child.transform().Position(), {1, 2, 3});
+    root.transform().SetLocalScale({2, 2, 2}); // an ancestor only
+    child.transform().SetPosition({1, 2, 3});
+    ExpectNear(child.transform().Position(), {1, 2, 3});
+    ExpectNear(parent.transform().InverseTransformPoint({10, 0, 0}), {0, 0, 0});
+}
+
 TEST_F(TransformTest, ReparentKeepsWorldPoseOrLocalValues)
 {
     auto& a = scene.CreateObject("a");
