@@ -1,5 +1,6 @@
 #include "run/LevelRun.h"
 
+#include "city/LevelSpawnAtomBomb.h"
 #include "level/GameManager.h"
 #include "level/PopupLose.h"
 #include "level/PopupWin.h"
@@ -36,6 +37,14 @@ void LevelRun::Attach(GameManager& manager)
         if (mine)
             ++_levels[index].RivalsKilled;
     });
+    profile->OnDownPlaneCallback.AddListener(*this, [this, index] { ++_levels[index].PlanesDowned; });
+    profile->OnItemSupportCallback.AddListener(*this, [this, index](GameEnum::ItemSupportType type) {
+        const auto k = static_cast<size_t>(type);
+        if (k < _levels[index].ItemsTaken.size())
+            ++_levels[index].ItemsTaken[k];
+    });
+    profile->OnItemBonusCallback.AddListener(*this, [this, index](int32_t) { ++_levels[index].BonusItemsTaken; });
+    profile->FleeBombCallback.AddListener(*this, [this, index] { ++_levels[index].BombsExploded; });
     manager.OnLevelEndCallback.AddListener(*this, [this, index](LevelOutcome outcome) {
         LevelResult& r = _levels[index];
         if (r.Outcome != "timeout")
@@ -63,6 +72,8 @@ void LevelRun::Track()
             r.ZarvokLevel = p->CurrentLevel;
             r.TotalEnemy = p->TotalEnemy;
         }
+    if (LevelSpawnAtomBomb::Exists())
+        _levels.back().BombsDropped = LevelSpawnAtomBomb::Instance().Dropped();
     std::string open = ResultOnScreen();
     if (!open.empty() && _openResult.empty()) {
         ++_resultsShown;

@@ -3,6 +3,7 @@
 // (--report FILE, or - for standard output). Benchmarks and acceptance checks
 // read it.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,13 @@ struct LevelResult {
     int BuildingsDestroyed = 0;
     int VehiclesDestroyed = 0;
     int RivalsKilled = 0;
+    // By the player's zarvok: planes bitten down, support items taken (by
+    // kind, in GameEnum order), meat items eaten. Bombs are the level's.
+    int PlanesDowned = 0;
+    int BombsDropped = 0;
+    int BombsExploded = 0;
+    std::array<int, 4> ItemsTaken{};
+    int BonusItemsTaken = 0;
 };
 
 // What a run did. Last is the last level played (written at the top level
