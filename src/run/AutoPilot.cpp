@@ -2,6 +2,7 @@
 
 #include "city/Building.h"
 #include "city/Item_AtomBomb_Warning.h"
+#include "city/Item_Bonus.h"
 #include "city/Item_Support.h"
 #include "city/LevelSpawnEnemy.h"
 #include "city/PlaneController.h"
@@ -134,6 +135,21 @@ bool AutoPilot::HelpfulItem(zk::Vec3 from, int type, zk::Vec3& out)
     return best < ItemRange;
 }
 
+bool AutoPilot::NearestMeat(zk::Vec3 from, zk::Vec3& out)
+{
+    _meat.clear();
+    zk::SceneManager::Active().FindObjectsOfType(_meat);
+    float best = ItemRange;
+    for (const Item_Bonus* meat : _meat) {
+        const float d = FlatDistance(from, meat->transform().Position());
+        if (!meat->IsTaken() && d < best) {
+            best = d;
+            out = meat->transform().Position();
+        }
+    }
+    return best < ItemRange;
+}
+
 bool AutoPilot::ReachablePlane(const DinoController& dino, zk::Vec3& out)
 {
     const DinoAttack* bite = dino.gameObject().GetComponent<DinoAttack>();
@@ -179,7 +195,9 @@ zk::Vec3 AutoPilot::ChooseTarget(zk::Vec3 from, int level)
                 return pick;
             }
     _chasingPlane = false;
-    if (HelpfulItem(from, static_cast<int>(type), pick)) {
+    // Meat on the street is prey worth several people.
+    const bool eating = type == GameEnum::GameType::KillCitizen || type == GameEnum::GameType::Bonus;
+    if (HelpfulItem(from, static_cast<int>(type), pick) || (eating && NearestMeat(from, pick))) {
         _aimBody = true; // an item is taken by walking into it
         return pick;
     }

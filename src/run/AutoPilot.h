@@ -14,6 +14,7 @@ namespace zarvok {
 class Building;
 class DinoController;
 class Item_AtomBomb_Warning;
+class Item_Bonus;
 class Item_Support;
 class PlaneController;
 
@@ -45,6 +46,8 @@ private:
     bool SafeFromBombs(zk::Vec3 p, float reach) const;
     // A support item within ItemRange that helps `type`; false when none.
     bool HelpfulItem(zk::Vec3 from, int type, zk::Vec3& out);
+    // The nearest meat bonus item within ItemRange; false when none.
+    bool NearestMeat(zk::Vec3 from, zk::Vec3& out);
     // A plane within reach of the bite soon; false when none.
     bool ReachablePlane(const DinoController& dino, zk::Vec3& out);
 
@@ -56,6 +59,7 @@ private:
     std::vector<zk::Ref<Building>> _buildings;
     std::vector<Item_AtomBomb_Warning*> _warnings; // scratch, refilled every tick
     std::vector<Item_Support*> _items;              // scratch
+    std::vector<Item_Bonus*> _meat;                 // scratch
     std::vector<PlaneController*> _planes;          // scratch
     bool _fleeing = false;
     zk::Vec3 _fleeTarget{0.0f};

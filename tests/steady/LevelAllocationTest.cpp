@@ -30,5 +30,24 @@ TEST(LevelAllocationTest, SteadyPlayOfACampaignLevelDoesNotAllocate)
     EXPECT_LT(zk::testing::AllocationCount() - before, 60u) << "fewer than one allocation per ten ticks";
 }
 
+// Bombs, their warnings and craters, planes and support items come from pools:
+// a level with bombs falling (57: one at 26 s) and one with a plane circling
+// (60) allocate only on those events.
+TEST(LevelAllocationTest, BombsAndPlanesDoNotAllocateEveryTick)
+{
+    for (int level : {57, 60}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        zk::Engine engine;
+        zk::Settings::Close();
+        test::PrepareAutoplay(level);
+        RegisterScenes();
+        ASSERT_TRUE(zk::SceneManager::LoadSceneNow(Constants::GameScene));
+        engine.Ticks(1200);
+        const uint64_t before = zk::testing::AllocationCount();
+        engine.Ticks(600);
+        EXPECT_LT(zk::testing::AllocationCount() - before, 60u) << "fewer than one allocation per ten ticks";
+    }
+}
+
 } // namespace
 } // namespace zarvok

@@ -243,7 +243,11 @@ void BuildPlaneTemplate(zk::GameObject& root, const PlaneKind& kind, int variant
 
 void BuildAtomBombTemplate(zk::GameObject& root)
 {
-    models::BuildAtomBomb(root);
+    // The bomb is released turned half round about z; the model, drawn nose
+    // down, is turned the other way so that it falls nose first.
+    zk::GameObject& look = models::AddEmpty(root, "Look", Vec3(0.0f));
+    look.transform().SetLocalEulerAngles(Vec3(0.0f, 0.0f, 180.0f));
+    models::BuildAtomBomb(look);
     // No collider: it falls through roofs and trees to the ground, where it explodes.
     auto& rigid = root.AddComponent<zk::RigidBody>();
     rigid.SetType(zk::BodyType::Dynamic);
