@@ -1,6 +1,5 @@
 #include "city/LevelSpawnAtomBomb.h"
 
-#include "city/Item_AtomBomb_Warning.h"
 #include "city/PlayerTarget.h"
 #include "common/PoolConstants.h"
 #include "common/PoolUtils.h"
@@ -63,6 +62,8 @@ void LevelSpawnAtomBomb::DropBomb()
     if (!warning)
         return;
     ++_dropped;
+    std::erase_if(_warnings, [](const zk::Ref<Item_AtomBomb_Warning>& w) { return !w || !w->IsShowing(); });
+    _warnings.emplace_back(warning);
     warning->Show(static_cast<float>(zk::Random::Range(_maxScales[0], _maxScales[1])));
 }
 

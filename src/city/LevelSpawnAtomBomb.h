@@ -5,10 +5,12 @@
 // zarvok's feet or a few units away. While paused (the revive offer), the
 // intervals pass without a bomb and without counting one.
 
+#include "city/Item_AtomBomb_Warning.h"
 #include "framework/SingletonGame.h"
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace zarvok {
 
@@ -34,6 +36,8 @@ public:
     bool IsSpawning() const;
     // Bombs released so far in this level.
     int32_t Dropped() const { return _dropped; }
+    // The warnings put down so far that may still be showing (check IsShowing).
+    const std::vector<zk::Ref<Item_AtomBomb_Warning>>& Warnings() const { return _warnings; }
 
 protected:
     void Start() override;
@@ -46,6 +50,7 @@ private:
     std::array<int32_t, 2> _maxScales{3, 8};
     bool _isPause = false;
     int32_t _dropped = 0;
+    std::vector<zk::Ref<Item_AtomBomb_Warning>> _warnings;
 };
 
 } // namespace zarvok

@@ -32,9 +32,17 @@ PlaneController* LevelSpawnPlane::SpawnSingle()
     }
     const zk::Template* t = PlaneList[static_cast<size_t>(zk::Random::Range(0, static_cast<int>(PlaneList.size())))];
     PlaneController* plane = t ? PoolUtils::Spawn<PlaneController>(*t, SpawnFarAway, zk::IdentityQuat()) : nullptr;
-    if (plane)
+    if (plane) {
         plane->Fly(paths->GetRandomPath());
+        _lastPlane = &plane->gameObject();
+    }
     return plane;
+}
+
+PlaneController* LevelSpawnPlane::LastPlane() const
+{
+    zk::GameObject* o = _lastPlane.Get();
+    return o && o->ActiveSelf() ? o->GetComponent<PlaneController>() : nullptr;
 }
 
 void LevelSpawnPlane::SpawnWithTime(float time) { StartRoutine(SpawnRoutine(time)); }

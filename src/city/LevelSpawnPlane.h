@@ -31,6 +31,8 @@ public:
     // One plane, whatever MaxPlane holds.
     PlaneController* SpawnSingle();
     void SpawnWithTime(float time);
+    // The plane launched last (flying or falling); nullptr once it is back in the pool.
+    PlaneController* LastPlane() const;
 
 protected:
     void Start() override;
@@ -38,6 +40,8 @@ protected:
 private:
     zk::Routine FirstRoutine();
     zk::Routine SpawnRoutine(float time);
+
+    zk::Ref<zk::GameObject> _lastPlane;
 };
 
 } // namespace zarvok

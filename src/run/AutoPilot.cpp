@@ -4,13 +4,17 @@
 #include "city/Item_AtomBomb_Warning.h"
 #include "city/Item_Bonus.h"
 #include "city/Item_Support.h"
+#include "city/LevelItemSupport.h"
+#include "city/LevelSpawnAtomBomb.h"
 #include "city/LevelSpawnEnemy.h"
+#include "city/LevelSpawnPlane.h"
 #include "city/PlaneController.h"
 #include "level/GameManager.h"
 #include "level/LevelManager.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterBody.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/nav/NavService.h"
@@ -60,8 +64,10 @@ bool AutoPilot::FleeBombs(const DinoController& dino, float reach, zk::Vec3& out
 {
     const zk::Vec3 from = dino.transform().Position();
     _warnings.clear();
-    zk::SceneManager::Active().FindObjectsOfType(_warnings);
-    std::erase_if(_warnings, [](const Item_AtomBomb_Warning* w) { return !w->IsShowing(); });
+    if (LevelSpawnAtomBomb::Exists())
+        for (const zk::Ref<Item_AtomBomb_Warning>& w : LevelSpawnAtomBomb::Instance().Warnings())
+            if (w && w->IsShowing())
+                _warnings.push_back(w.Get());
     if (_warnings.empty() || SafeFromBombs(from, reach + 0.5f))
         return false;
     // The way out stays chosen for a moment; the line to it is checked again then.
@@ -71,7 +77,11 @@ bool AutoPilot::FleeBombs(const DinoController& dino, float reach, zk::Vec3& out
     }
     zk::Scene& scene = zk::SceneManager::Active();
     zk::PhysicsWorld* world = scene.FindService<zk::PhysicsWorld>();
-    const zk::CharacterBody* body = dino.gameObject().GetComponent<zk::CharacterBody>();
+    // The zarvok's trigger box is wider than its walking body: a wall that
+    // box touches on the way pushes the zarvok back, so the box must pass.
+    const zk::Collider* body = dino.gameObject().GetComponent<zk::BoxCollider>();
+    if (!body)
+        body = dino.gameObject().GetComponent<zk::CharacterBody>();
     float best = std::numeric_limits<float>::max();
     for (const Item_AtomBomb_Warning* w : _warnings) {
         const zk::Vec3 centre = w->transform().Position();
@@ -112,11 +122,12 @@ bool AutoPilot::HelpfulItem(zk::Vec3 from, int type, zk::Vec3& out)
 {
     using T = GameEnum::GameType;
     using I = GameEnum::ItemSupportType;
-    _items.clear();
-    zk::SceneManager::Active().FindObjectsOfType(_items);
+    if (!LevelItemSupport::Exists())
+        return false;
     float best = ItemRange;
-    for (const Item_Support* item : _items) {
-        if (!item->IsOnMap())
+    for (const zk::Ref<Item_Support>& ref : LevelItemSupport::Instance().ItemSupportList()) {
+        const Item_Support* item = ref.Get();
+        if (!item || !item->IsOnMap())
             continue;
         const auto t = static_cast<T>(type);
         bool helps = false;
@@ -157,25 +168,16 @@ bool AutoPilot::ReachablePlane(const DinoController& dino, zk::Vec3& out)
     if (!mouth)
         return false;
     const float top = mouth->transform().Position().y + bite->ScaleSphere();
-    _planes.clear();
-    zk::SceneManager::Active().FindObjectsOfType(_planes);
-    const zk::Vec3 from = dino.transform().Position();
-    float best = PlaneRange;
-    for (const PlaneController* plane : _planes) {
-        if (plane->IsDeath())
-            continue;
-        const zk::Vec3 p = plane->transform().Position();
-        // The fuselage's underside, about a unit below its centre, within the bite's reach.
-        if (p.y - 1.2f > top)
-            continue;
-        const float d = FlatDistance(from, p);
-        if (d < best) {
-            best = d;
-            // Meet it where it is going.
-            out = p + plane->transform().Forward() * 3.0f;
-        }
-    }
-    return best < PlaneRange;
+    const PlaneController* plane = LevelSpawnPlane::Exists() ? LevelSpawnPlane::Instance().LastPlane() : nullptr;
+    if (!plane || plane->IsDeath())
+        return false;
+    const zk::Vec3 p = plane->transform().Position();
+    // The fuselage's underside, about a unit below its centre, within the bite's reach.
+    if (p.y - 1.2f > top || FlatDistance(dino.transform().Position(), p) >= PlaneRange)
+        return false;
+    // Meet it where it is going.
+    out = p + plane->transform().Forward() * 3.0f;
+    return true;
 }
 
 zk::Vec3 AutoPilot::ChooseTarget(zk::Vec3 from, int level)

@@ -15,8 +15,6 @@ class Building;
 class DinoController;
 class Item_AtomBomb_Warning;
 class Item_Bonus;
-class Item_Support;
-class PlaneController;
 
 class AutoPilot : public zk::Component {
 public:
@@ -58,9 +56,7 @@ private:
     zk::Ref<DinoController> _dino; // the zarvok of the level being played
     std::vector<zk::Ref<Building>> _buildings;
     std::vector<Item_AtomBomb_Warning*> _warnings; // scratch, refilled every tick
-    std::vector<Item_Support*> _items;              // scratch
     std::vector<Item_Bonus*> _meat;                 // scratch
-    std::vector<PlaneController*> _planes;          // scratch
     bool _fleeing = false;
     zk::Vec3 _fleeTarget{0.0f};
     float _fleeFor = 0.0f;
