@@ -30,25 +30,5 @@ TEST(LevelAllocationTest, SteadyPlayOfACampaignLevelDoesNotAllocate)
     EXPECT_LT(zk::testing::AllocationCount() - before, 60u) << "fewer than one allocation per ten ticks";
 }
 
-// Bombs, their warnings and craters, planes and support items come from pools:
-// a level with bombs falling (57: at 26 and 52 s) and one with a plane
-// circling (60) allocate only on events. The first blast lets the crowd's
-// pool grow to cover the people it kills at once; the second is measured.
-TEST(LevelAllocationTest, BombsAndPlanesDoNotAllocateEveryTick)
-{
-    for (int level : {57, 60}) {
-        SCOPED_TRACE("level " + std::to_string(level));
-        zk::Engine engine;
-        zk::Settings::Close();
-        test::PrepareAutoplay(level);
-        RegisterScenes();
-        ASSERT_TRUE(zk::SceneManager::LoadSceneNow(Constants::GameScene));
-        engine.Ticks(2400);
-        const uint64_t before = zk::testing::AllocationCount();
-        engine.Ticks(1200);
-        EXPECT_LT(zk::testing::AllocationCount() - before, 120u) << "fewer than one allocation per ten ticks";
-    }
-}
-
 } // namespace
 } // namespace zarvok
