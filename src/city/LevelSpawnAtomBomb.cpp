@@ -1,6 +1,7 @@
 #include "city/LevelSpawnAtomBomb.h"
 
 #include "city/PlayerTarget.h"
+#include "city/RandomPoint.h"
 #include "common/PoolConstants.h"
 #include "common/PoolUtils.h"
 #include "platform/core/Random.h"
@@ -9,16 +10,6 @@ namespace zarvok {
 
 namespace {
 constexpr const char* SpawnRoutineName = "SpawnRoutine";
-
-// A point inside the sphere of `radius`, drawn evenly.
-Vec3 InsideSphere(float radius)
-{
-    for (;;) {
-        Vec3 p(zk::Random::Range(-1.0f, 1.0f), zk::Random::Range(-1.0f, 1.0f), zk::Random::Range(-1.0f, 1.0f));
-        if (glm::dot(p, p) <= 1.0f)
-            return p * radius;
-    }
-}
 } // namespace
 
 void LevelSpawnAtomBomb::Start() { StartSpawn(); }
@@ -53,7 +44,7 @@ void LevelSpawnAtomBomb::DropBomb()
     if (!PlayerTarget::Position(target))
         return; // no zarvok to aim at: the interval passes as if the bomb had gone astray
     if (zk::Random::Range(0, 100) > OffTargetAbove) {
-        const Vec3 off = InsideSphere(OffTargetRadius);
+        const Vec3 off = RandomInsideUnitSphere() * OffTargetRadius;
         target.x += off.x;
         target.z += off.z;
     }
