@@ -7,7 +7,6 @@ void LevelHooks::Clear()
     ShowWinIO = nullptr;
     ShowLoseIO = nullptr;
     ShowRankList = nullptr;
-    PauseBombs = nullptr;
     ArenaRoster = nullptr;
 }
 

@@ -34,11 +34,6 @@ struct LevelHooks {
     static inline std::function<void()> ShowLoseIO;
     static inline std::function<void()> ShowRankList;
 
-    // Pauses (true) or resumes (false) the atom bombs. Set by nothing yet:
-    // once the bomb spawner exists (in the city, below the level), the revive
-    // offer calls it directly and this hook goes.
-    static inline std::function<void(bool)> PauseBombs;
-
     // Set by the arena roster while it exists; the arena cannot be set up
     // without it.
     static inline IArenaRoster* ArenaRoster = nullptr;

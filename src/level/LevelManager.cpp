@@ -1,6 +1,10 @@
 #include "level/LevelManager.h"
 
+#include "city/Item_Support.h"
+#include "city/LevelItemSupport.h"
+#include "city/LevelSpawnAtomBomb.h"
 #include "city/LevelSpawnEnemy.h"
+#include "city/LevelSpawnPlane.h"
 #include "level/RoomManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -45,7 +49,47 @@ zk::GameObject* LevelManager::GetRivalPosition()
     return _rivalPositionList[static_cast<size_t>(_indexRivalSpawn++)].Get();
 }
 
-void LevelManager::StopAllAction() { OnStopAllActionCallback.Invoke(); }
+void LevelManager::StopAllAction()
+{
+    if (LevelSpawnAtomBomb::Exists())
+        LevelSpawnAtomBomb::Instance().Stop();
+}
+
+void LevelManager::CheckPlanes(std::vector<std::string>& problems, const std::string& where) const
+{
+    const auto* planes = gameObject().GetComponentInChildren<LevelSpawnPlane>(true);
+    if (!planes || planes->MaxPlane <= 0)
+        return;
+    bool templates = false;
+    for (const zk::Template* t : planes->PlaneList)
+        templates = templates || t;
+    if (!templates)
+        problems.push_back(where + "planes fly but there is no plane template (PlaneList)");
+    const LevelPlanePath* paths = planes->LevelPath.Get();
+    if (!paths || paths->PathList.empty()) {
+        problems.push_back(where + "planes fly but there are no flight paths (LevelPath)");
+        return;
+    }
+    for (size_t i = 0; i < paths->PathList.size(); ++i) {
+        const zk::GameObject* path = paths->PathList[i].Get();
+        if (!path || path->transform().Children().empty())
+            problems.push_back(where + "flight path " + std::to_string(i) + " has no points");
+    }
+}
+
+void LevelManager::CheckItems(std::vector<std::string>& problems, const std::string& where) const
+{
+    std::vector<Item_Support*> items;
+    gameObject().GetComponentsInChildren(items, true);
+    if (items.empty())
+        return;
+    const auto* spawner = gameObject().GetComponentInChildren<LevelItemSupport>(true);
+    const zk::GameObject* content = spawner ? spawner->Content.Get() : nullptr;
+    const size_t points = content ? content->transform().Children().size() : 0;
+    if (points < items.size())
+        problems.push_back(where + std::to_string(items.size()) + " support items but " + std::to_string(points) +
+                           " item points");
+}
 
 std::vector<std::string> LevelManager::CheckSetup(int participantCount, int rivalCount) const
 {
@@ -62,6 +106,8 @@ std::vector<std::string> LevelManager::CheckSetup(int participantCount, int riva
     for (int id = 0; id < participantCount; ++id)
         if (!GetDinoInfo(id))
             problems.push_back(where + "no DinoConfigList entry for participant " + std::to_string(id));
+    CheckPlanes(problems, where);
+    CheckItems(problems, where);
     std::set<int> seen;
     for (const LevelDinoConfig& c : DinoConfigList)
         if (!seen.insert(c.UserId).second)

@@ -4,10 +4,10 @@
 
 #include "framework/SingletonGame.h"
 #include "level/LevelGameType.h"
-#include "platform/core/Event.h"
 #include "vocab/GameEnum.h"
 #include "vocab/LevelDinoConfig.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,8 +29,8 @@ public:
     zk::Ref<zk::GameObject> RivalPositionContent;
     std::vector<LevelDinoConfig> DinoConfigList;
 
-    // Raised by StopAllAction: the atom-bomb spawner stops its routines on it.
-    zk::Event<> OnStopAllActionCallback;
+    // Seconds on a bonus level's timer; 0 leaves the timer's own value.
+    int32_t BonusTime = 0;
 
     // Builds the participants, collects the rival spawn points, prepares the
     // citizens and the sky. Called once by the game manager after loading.
@@ -47,10 +47,15 @@ public:
     int IndexRivalSpawn() const { return _indexRivalSpawn; }
 
     // What this level lacks to be played with `rivalCount` rivals and the
-    // participant ids 0..participantCount-1: one line per problem, empty when sound.
+    // participant ids 0..participantCount-1 (and, with planes, something to
+    // fly and paths to fly along; no more support items than item points):
+    // one line per problem, empty when sound.
     std::vector<std::string> CheckSetup(int participantCount, int rivalCount) const;
 
 private:
+    void CheckPlanes(std::vector<std::string>& problems, const std::string& where) const;
+    void CheckItems(std::vector<std::string>& problems, const std::string& where) const;
+
     std::vector<zk::Ref<zk::GameObject>> _rivalPositionList;
     int _indexRivalSpawn = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "common/effects/TooltipMessageUI.h"
 #include "level/GameManager.h"
+#include "level/LevelManager.h"
 #include "level/ModeBase.h"
 #include "level/ModeBonus.h"
 #include "level/PopupMission.h"
@@ -19,6 +20,9 @@ void PanelModeUI::Init(GameEnum::GameType type, int32_t maxValue)
 {
     if (type == GameEnum::GameType::Bonus) {
         if (::zarvok::ModeBonus* bonus = ModeBonus.Get()) {
+            // The level says how long its timer runs.
+            if (GameManager::Instance().CurrentLevel && GameManager::Instance().CurrentLevel->BonusTime > 0)
+                bonus->Time = GameManager::Instance().CurrentLevel->BonusTime;
             bonus->SetActive(true);
             bonus->Init();
         } else {

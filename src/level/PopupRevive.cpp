@@ -2,8 +2,8 @@
 
 #include "app/AdsManager.h"
 #include "app/AdsRewardID.h"
+#include "city/LevelSpawnAtomBomb.h"
 #include "level/GameManager.h"
-#include "level/LevelHooks.h"
 #include "level/PopupHelpers.h"
 #include "level/UiManager.h"
 #include "platform/core/Time.h"
@@ -16,10 +16,11 @@ namespace zarvok {
 namespace {
 constexpr const char* CountdownName = "CountdownRoutine";
 
+// A level without bombs has no spawner to pause, and must not be given one.
 void PauseBombs(bool pause)
 {
-    if (LevelHooks::PauseBombs)
-        LevelHooks::PauseBombs(pause);
+    if (LevelSpawnAtomBomb::Exists())
+        LevelSpawnAtomBomb::Instance().Pause(pause);
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "arena/PopupLoseIO.h"
 #include "arena/PopupWinIO.h"
 #include "arena/RankUI.h"
+#include "city/LevelSpawnAtomBomb.h"
 #include "level/GameManager.h"
 #include "level/PopupLose.h"
 #include "level/PopupWin.h"
@@ -43,6 +44,14 @@ void LevelRun::Attach(GameManager& manager)
         if (mine)
             ++_levels[index].RivalsKilled;
     });
+    profile->OnDownPlaneCallback.AddListener(*this, [this, index] { ++_levels[index].PlanesDowned; });
+    profile->OnItemSupportCallback.AddListener(*this, [this, index](GameEnum::ItemSupportType type) {
+        const auto k = static_cast<size_t>(type);
+        if (k < _levels[index].ItemsTaken.size())
+            ++_levels[index].ItemsTaken[k];
+    });
+    profile->OnItemBonusCallback.AddListener(*this, [this, index](int32_t) { ++_levels[index].BonusItemsTaken; });
+    profile->FleeBombCallback.AddListener(*this, [this, index] { ++_levels[index].BombsExploded; });
     manager.OnLevelEndCallback.AddListener(*this, [this, index](LevelOutcome outcome) {
         LevelResult& r = _levels[index];
         if (r.Outcome != "timeout")
@@ -89,6 +98,8 @@ void LevelRun::Track()
             r.ZarvokLevel = p->CurrentLevel;
             r.TotalEnemy = p->TotalEnemy;
         }
+    if (LevelSpawnAtomBomb::Exists())
+        _levels.back().BombsDropped = LevelSpawnAtomBomb::Instance().Dropped();
     std::string open = ResultOnScreen();
     // A match's loss screen leads on to its results list: one result, two screens.
     if (!open.empty() && open != _openResult && _levels.back().Arena)

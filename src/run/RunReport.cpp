@@ -1,6 +1,7 @@
 #include "run/RunReport.h"
 
 #include "platform/core/Log.h"
+#include "vocab/GameEnumNames.h"
 
 #include <cstdio>
 #include <fstream>
@@ -18,6 +19,18 @@ void WriteLevel(nlohmann::ordered_json& j, const LevelResult& l)
     j["buildingsDestroyed"] = l.BuildingsDestroyed;
     j["vehiclesDestroyed"] = l.VehiclesDestroyed;
     j["rivalsKilled"] = l.RivalsKilled;
+    j["planesDowned"] = l.PlanesDowned;
+    j["bombsDropped"] = l.BombsDropped;
+    j["bombsExploded"] = l.BombsExploded;
+    nlohmann::ordered_json items;
+    int total = 0;
+    for (size_t i = 0; i < l.ItemsTaken.size(); ++i) {
+        items[std::string(leveldata::Name(static_cast<GameEnum::ItemSupportType>(i)))] = l.ItemsTaken[i];
+        total += l.ItemsTaken[i];
+    }
+    items["total"] = total;
+    j["itemsTaken"] = std::move(items);
+    j["bonusItemsTaken"] = l.BonusItemsTaken;
     if (!l.Arena)
         return;
     j["map"] = l.Map;

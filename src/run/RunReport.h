@@ -4,6 +4,9 @@
 // read it.
 
 #include "platform/app/FrameLog.h"
+#include <array>
+#include <cstdint>
+#include <string>
 
 #include <cstdint>
 #include <optional>
@@ -29,6 +32,13 @@ struct LevelResult {
     int BuildingsDestroyed = 0;
     int VehiclesDestroyed = 0;
     int RivalsKilled = 0;
+    // By the player's zarvok: planes bitten down, support items taken (by
+    // kind, in GameEnum order), meat items eaten. Bombs are the level's.
+    int PlanesDowned = 0;
+    int BombsDropped = 0;
+    int BombsExploded = 0;
+    std::array<int, 4> ItemsTaken{};
+    int BonusItemsTaken = 0;
     // An arena match: its map, the player's place and the match's rivals dead.
     bool Arena = false;
     int Map = 0;

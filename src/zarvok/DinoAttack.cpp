@@ -1,11 +1,11 @@
 #include "zarvok/DinoAttack.h"
 
 #include "city/EnemyController.h"
+#include "city/PlaneController.h"
 #include "common/sound/SoundUtils.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "vocab/Tags.h"
 #include "zarvok/DinoController.h"
-#include "zarvok/DinoPickups.h"
 #include "zarvok/DinoProfile.h"
 
 #include <cmath>
@@ -86,12 +86,13 @@ void DinoAttack::Bite(zk::Collider& other, DinoAnimator* anim)
     }
 
     if (o.CompareTag(Tags::Plane)) {
-        PlaneBiteTarget* plane = o.GetComponentInParent<PlaneBiteTarget>();
+        PlaneController* plane = o.GetComponentInParent<PlaneController>();
         if (!plane || plane->IsDeath())
             return;
         const int32_t count = plane->Count;
         plane->Death();
         self.UpdateTotalEnemy(count);
+        self.OnDownPlaneCallback.Invoke();
         if (self.IsMine)
             SoundUtils::AtomBombExplosion();
         return;

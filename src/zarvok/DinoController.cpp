@@ -1,7 +1,10 @@
 #include "zarvok/DinoController.h"
 
+#include "city/BombHooks.h"
 #include "city/Breaker.h"
 #include "city/Building.h"
+#include "city/Item_Bonus.h"
+#include "city/Item_Support.h"
 #include "city/Vehicle.h"
 #include "common/effects/HudText.h"
 #include "common/PoolConstants.h"
@@ -13,7 +16,6 @@
 #include "zarvok/DinoBloodUI.h"
 #include "zarvok/DinoInfoHead.h"
 #include "zarvok/DinoMovement.h"
-#include "zarvok/DinoPickups.h"
 #include "zarvok/DinoProfile.h"
 
 #include <cmath>
@@ -26,6 +28,31 @@ namespace {
 zk::Quat FlatOnGround() { return zk::QuatFromEuler(Vec3(-90.0f, 0.0f, 0.0f)); }
 
 int32_t Truncate(float value) { return static_cast<int32_t>(std::trunc(value)); }
+
+// What an atom bomb's blast does to a zarvok it catches.
+bool KillByBomb(zk::Collider& collider)
+{
+    DinoController* victim = collider.gameObject().GetComponentInParent<DinoController>();
+    DinoProfile* profile = victim ? victim->DinoProfile.Get() : nullptr;
+    if (!profile || profile->IsDeath || victim->IsImmortal())
+        return false;
+    // Marked first, so that whoever hears of the death knows what caused it.
+    profile->IsDeathByBomb = true;
+    victim->Death();
+    // Every zarvok a bomb kills counts as a kill for the player's objective.
+    if (DinoProfile* mine = DinoProfile::FindMine())
+        mine->OnKillRivalCallback.Invoke(true);
+    return true;
+}
+
+void BombExploded()
+{
+    if (DinoProfile* mine = DinoProfile::FindMine())
+        mine->FleeBombCallback.Invoke();
+}
+
+// Set before any scene exists, so every bomb reaches the zarvoks.
+[[maybe_unused]] const bool BombSeamsSet = (BombHooks::KillZarvok = &KillByBomb, BombHooks::Exploded = &BombExploded, true);
 } // namespace
 
 ::zarvok::DinoMovement* DinoController::DinoMovement() const { return _dinoMovement.Get(); }
@@ -176,8 +203,9 @@ void DinoController::ShowDamage(Vec3 point, float damage)
 
 void DinoController::PickSupport(zk::Collider& other)
 {
-    ItemSupportPickup* item = other.gameObject().GetComponentInParent<ItemSupportPickup>();
-    if (!item)
+    Item_Support* item = other.gameObject().GetComponentInParent<Item_Support>();
+    // Both of the zarvok's colliders may meet the item in one step: it is taken once.
+    if (!item || !item->IsOnMap())
         return;
     SoundUtils::LevelUp();
     if (zk::ParticleSystem* particle = LevelUpParticle.Get())
@@ -188,29 +216,35 @@ void DinoController::PickSupport(zk::Collider& other)
     case GameEnum::ItemSupportType::Speed: ItemSpeed(*item); break;
     case GameEnum::ItemSupportType::Immortal: ItemImmortal(*item); break;
     }
+    const GameEnum::ItemSupportType type = item->Type;
     item->Destroy();
+    if (::zarvok::DinoProfile* profile = DinoProfile.Get())
+        profile->OnItemSupportCallback.Invoke(type);
 }
 
 void DinoController::PickBonus(zk::Collider& other)
 {
-    ItemBonusPickup* item = other.gameObject().GetComponentInParent<ItemBonusPickup>();
-    if (!item)
+    Item_Bonus* item = other.gameObject().GetComponentInParent<Item_Bonus>();
+    if (!item || item->IsTaken())
         return;
     SoundUtils::DinoEat();
+    const int32_t amount = item->MeatAmount;
     if (::zarvok::DinoProfile* profile = DinoProfile.Get())
-        profile->UpdateTotalEnemy(item->MeatAmount);
+        profile->UpdateTotalEnemy(amount);
     item->Destroy();
+    if (::zarvok::DinoProfile* profile = DinoProfile.Get())
+        profile->OnItemBonusCallback.Invoke(amount);
 }
 
 // ---- support items ----
 
-void DinoController::ItemNextLevel(const ItemSupportPickup& item)
+void DinoController::ItemNextLevel(const Item_Support& item)
 {
     if (::zarvok::DinoProfile* profile = DinoProfile.Get())
         profile->NextLevel(Truncate(item.Value));
 }
 
-void DinoController::ItemPowerUp(const ItemSupportPickup& item)
+void DinoController::ItemPowerUp(const Item_Support& item)
 {
     // A share of the power at pick-up; an older bonus is replaced, not added to.
     _powerAddMore = GetPower() * item.Value / 100.0f;
@@ -226,7 +260,7 @@ zk::Routine DinoController::ItemPowerRoutine(float time)
     _powerAddMore = 0.0f;
 }
 
-void DinoController::ItemSpeed(const ItemSupportPickup& item)
+void DinoController::ItemSpeed(const Item_Support& item)
 {
     if (::zarvok::DinoMovement* movement = DinoMovement())
         movement->SetSpeedMovementByPercent(Truncate(item.Value), item.Time);
@@ -234,7 +268,7 @@ void DinoController::ItemSpeed(const ItemSupportPickup& item)
         OnShowItemBarCallback.Invoke(GameEnum::ItemSupportType::Speed, item.Time);
 }
 
-void DinoController::ItemImmortal(const ItemSupportPickup& item) { ImmortalByTime(item.Time); }
+void DinoController::ItemImmortal(const Item_Support& item) { ImmortalByTime(item.Time); }
 
 void DinoController::ImmortalByTime(float time)
 {

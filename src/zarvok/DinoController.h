@@ -24,7 +24,7 @@ class Destructible;
 class DinoInfoHead;
 class DinoMovement;
 class DinoProfile;
-class ItemSupportPickup;
+class Item_Support;
 
 class DinoController : public MonoBase {
 public:
@@ -70,10 +70,10 @@ public:
     float PowerAddMore() const { return _powerAddMore; }
     void SetScale();
     void SetPowerAdd(float ratio);
-    void ItemNextLevel(const ItemSupportPickup& item);
-    void ItemPowerUp(const ItemSupportPickup& item);
-    void ItemSpeed(const ItemSupportPickup& item);
-    void ItemImmortal(const ItemSupportPickup& item);
+    void ItemNextLevel(const Item_Support& item);
+    void ItemPowerUp(const Item_Support& item);
+    void ItemSpeed(const Item_Support& item);
+    void ItemImmortal(const Item_Support& item);
 
     bool IsImmortal() const;
     // "-" and the damage, as the floating text reads it.

@@ -50,6 +50,11 @@ public:
     zk::Event<bool> OnDeathCallback;
     // (level): the new level, at every growth and at set-up.
     zk::Event<int32_t> OnLevelCallback;
+    // What this zarvok took or brought down (the run's report counts them):
+    // a support item of a kind, a meat item worth an amount, a plane.
+    zk::Event<GameEnum::ItemSupportType> OnItemSupportCallback;
+    zk::Event<int32_t> OnItemBonusCallback;
+    zk::Event<> OnDownPlaneCallback;
     // (total, toNext, config) after each amount eaten.
     zk::Event<int32_t, int32_t, const ::zarvok::LevelDinoConfig&> OnTotalEnemyCallback;
 

@@ -165,9 +165,9 @@ TEST_F(GameManagerTest, ANightLevelBrightensTheLightToExactlyOneInTheMoonsColour
 
 TEST_F(GameManagerTest, WinFreezesEveryoneAndStopsTheLevelsActivity)
 {
+    level.MaxSpawn = 3.0f;
     LoadGame();
-    int bombStops = 0;
-    gm().CurrentLevel->OnStopAllActionCallback.AddListener([&] { ++bombStops; });
+    ASSERT_TRUE(LevelSpawnAtomBomb::Instance().IsSpawning());
     std::vector<LevelOutcome> ends;
     gm().OnLevelEndCallback.AddListener([&](LevelOutcome o) { ends.push_back(o); });
     ASSERT_GT(EnemyScheduler::Current().Count(), 0u);
@@ -179,7 +179,7 @@ TEST_F(GameManagerTest, WinFreezesEveryoneAndStopsTheLevelsActivity)
     for (EnemyController* c : Citizens())
         EXPECT_TRUE(c->IsDeath());
     EXPECT_EQ(EnemyScheduler::Current().Count(), 0u);
-    EXPECT_EQ(bombStops, 1);
+    EXPECT_FALSE(LevelSpawnAtomBomb::Instance().IsSpawning()) << "the bombs stop";
     EXPECT_TRUE(bannerPanel->ActiveSelf());
     EXPECT_FALSE(gm().IsEndGame);
 

@@ -7,6 +7,12 @@
 
 #include "city/EnemyController.h"
 #include "city/EnemyScheduler.h"
+#include "city/Item_Support.h"
+#include "city/LevelItemSupport.h"
+#include "city/LevelPlanePath.h"
+#include "city/LevelSpawnAtomBomb.h"
+#include "city/LevelSpawnPlane.h"
+#include "city/PlaneController.h"
 #include "city/LevelSpawnEnemy.h"
 #include "common/effects/TooltipMessageUI.h"
 #include "common/PoolConstants.h"
@@ -80,6 +86,19 @@ struct LevelSetup {
     int32_t MaxEnemy = 4;
     std::vector<Vec3> CitizenPoints{{30.0f, 0.0f, 0.0f}, {-30.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 30.0f}};
     bool WithLight = true;
+    // The atom bombs of the level; with none the spawner stays idle.
+    float MaxSpawn = 0.0f;
+    float TimeSpawn = 10.0f;
+    // Seconds on a bonus level's timer; 0 leaves the scene's.
+    int32_t BonusTime = 0;
+    // Planes: how many fly, with a plane template or not, and the flight
+    // paths with their point counts.
+    int32_t MaxPlane = 0;
+    bool WithPlaneTemplate = true;
+    std::vector<int> PlanePathPoints{4};
+    // Support items and the item points they stand on.
+    int SupportItems = 0;
+    int ItemPoints = 0;
 };
 
 // What the game scene holds.
@@ -232,6 +251,39 @@ protected:
             spawner.Content = &points;
             spawner.EnemyList = {person};
             spawner.MaxEnemy = level.MaxEnemy;
+
+            auto& bombs = s.CreateObject("SpawnAtomBomb", &root.transform()).AddComponent<LevelSpawnAtomBomb>();
+            bombs.MaxSpawn = level.MaxSpawn;
+            bombs.TimeSpawn = level.TimeSpawn;
+            lm.BonusTime = level.BonusTime;
+
+            auto& paths = s.CreateObject("PlanePaths", &root.transform()).AddComponent<LevelPlanePath>();
+            for (int count : level.PlanePathPoints) {
+                auto& path = s.CreateObject("Path", &paths.transform());
+                for (int i = 0; i < count; ++i)
+                    s.CreateObject("P", &path.transform()).transform().SetPosition(Vec3(10.0f * i, 5.0f, 0.0f));
+                paths.PathList.emplace_back(&path);
+            }
+            auto& planes = s.CreateObject("SpawnPlane", &root.transform()).AddComponent<LevelSpawnPlane>();
+            planes.MaxPlane = level.MaxPlane;
+            planes.LevelPath = &paths;
+            if (level.WithPlaneTemplate)
+                planes.PlaneList.push_back(&zk::Resources::RegisterTemplate("Plane", [](zk::GameObject& r) {
+                    r.SetTag(Tags::Plane);
+                    r.AddComponent<PlaneController>();
+                }));
+
+            auto& items = s.CreateObject("ItemSupport", &root.transform()).AddComponent<LevelItemSupport>();
+            auto& itemPoints = s.CreateObject("ItemPoints", &items.transform());
+            for (int i = 0; i < level.ItemPoints; ++i)
+                s.CreateObject("P", &itemPoints.transform()).transform().SetPosition(Vec3(5.0f * i, 0.0f, 40.0f));
+            items.Content = &itemPoints;
+            items.Times = {5.0f, 10.0f};
+            for (int i = 0; i < level.SupportItems; ++i) {
+                auto& item = s.CreateObject("Item", &root.transform());
+                item.SetTag(Tags::ItemSupport);
+                item.AddComponent<Item_Support>();
+            }
         });
     }
 

@@ -69,7 +69,7 @@ TEST_F(PlayScreensTest, TheReviveOfferCountsDownAndThenLoses)
     PopupRevive& revive = PopupRevive::Instance();
     ASSERT_TRUE(revive.IsShown());
     EXPECT_FALSE(HudShown());
-    EXPECT_EQ(bombPauses, (std::vector<bool>{true}));
+    EXPECT_TRUE(BombsPaused());
     EXPECT_FLOAT_EQ(zk::Time::TimeScale(), 1.0f) << "the city goes on moving";
     EXPECT_EQ(Text("PopupRevive/PanelMain/TxtTime"), "10");
     EXPECT_FALSE(Shown("PopupRevive/PanelMain/NoThanks"));
@@ -110,7 +110,6 @@ TEST_F(PlayScreensTest, ReviveThroughTheAdBringsTheZarvokBackAndTheBombs)
         SCOPED_TRACE(rewarded == zk::AdFill::Ready ? "rewarded video" : "interstitial");
         InstallAds(zk::AdFill::Ready, RewardedSeconds);
         ads->SetRewardedFill(rewarded);
-        bombPauses.clear();
         adsShown.clear();
         Play(1);
         gm().Dino->Death();
@@ -123,7 +122,7 @@ TEST_F(PlayScreensTest, ReviveThroughTheAdBringsTheZarvokBackAndTheBombs)
         EXPECT_FALSE(PopupRevive::Instance().IsShown());
         EXPECT_FALSE(Shown("PopupRevive/PanelMain"));
         EXPECT_TRUE(HudShown());
-        EXPECT_EQ(bombPauses, (std::vector<bool>{true, false}));
+        EXPECT_FALSE(BombsPaused()) << "the bombs come again";
         engine.RunFor(PopupRevive::Seconds + 1.0);
         EXPECT_FALSE(gm().IsEndGame) << "the countdown stopped";
         EXPECT_FALSE(PopupLose::Instance().IsShown());
@@ -142,7 +141,7 @@ TEST_F(PlayScreensTest, OtherRewardIdsLeaveTheReviveOfferRunning)
         manager.RewardCallback(id);
     EXPECT_TRUE(Mine().IsDeath);
     EXPECT_TRUE(PopupRevive::Instance().IsShown());
-    EXPECT_EQ(bombPauses, (std::vector<bool>{true}));
+    EXPECT_TRUE(BombsPaused());
     engine.RunFor(PopupRevive::Seconds + 0.5);
     EXPECT_TRUE(gm().IsEndGame) << "the countdown kept running";
 }
@@ -182,7 +181,7 @@ TEST_F(PlayScreensTest, ARevivingRewardAfterTheOfferClosedDoesNothing)
     EXPECT_TRUE(PopupLose::Instance().IsShown());
     EXPECT_TRUE(Mine().IsDeath);
     EXPECT_FALSE(HudShown());
-    EXPECT_EQ(bombPauses, (std::vector<bool>{true}));
+    EXPECT_TRUE(BombsPaused());
 }
 
 TEST_F(PlayScreensTest, PauseStopsTheClockAndSwitchesTheBlood)

@@ -40,7 +40,6 @@ protected:
 
     zk::LocalAdService* ads = nullptr;
     std::vector<std::string> adsShown; // "i" or "r" per ad put on screen
-    std::vector<bool> bombPauses;
 
     void SetUp() override
     {
@@ -56,7 +55,6 @@ protected:
         zk::SceneManager::Register(Constants::MenuScene, [](zk::Scene&) {});
         zk::SceneManager::Register(Constants::LoadingScene, [](zk::Scene&) {});
         InstallAds(zk::AdFill::Ready, RewardedSeconds);
-        LevelHooks::PauseBombs = [this](bool pause) { bombPauses.push_back(pause); };
     }
 
     void TearDown() override
@@ -116,6 +114,7 @@ protected:
     }
 
     bool HudShown() const { return hud->ActiveSelf(); }
+    static bool BombsPaused() { return LevelSpawnAtomBomb::Instance().IsPaused(); }
 };
 
 } // namespace zarvok::test

@@ -2,7 +2,10 @@
 // as the command line.
 
 #include "data/JsonUtils.h"
+#include "common/ContentFolders.h"
 #include "data/TavConfigJson.h"
+#include "level/LevelKinds.h"
+#include "level/LevelTable.h"
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
 #include "platform/support/VirtualDisplay.h"
@@ -78,12 +81,56 @@ TEST_P(AutoplayLevels, BuiltInPlayerWins)
     EXPECT_EQ(r["meatAfter"].get<int64_t>() - r["meatBefore"].get<int64_t>(), WinPay(r));
 }
 
-// One level of each kind whose attackers exist so far.
+// One level of each kind.
 INSTANTIATE_TEST_SUITE_P(Kinds, AutoplayLevels,
                          ::testing::Values(LevelCase{1, "eat citizens"}, LevelCase{3, "grow"},
                                            LevelCase{4, "destroy buildings"}, LevelCase{5, "eat a rival"},
-                                           LevelCase{6, "bonus timer"}),
+                                           LevelCase{6, "bonus timer"}, LevelCase{7, "survive the bombs"}),
                          [](const ::testing::TestParamInfo<LevelCase>& p) { return "Level" + std::to_string(p.param.Level); });
+
+// The bot outlives the bombs: with seed 7 and a new record's zarvok it wins
+// every level whose objective is to survive them, each blast counted.
+class BombLevels : public ::testing::TestWithParam<int> {};
+
+TEST_P(BombLevels, BuiltInPlayerSurvivesTheBombs)
+{
+    std::vector<std::string> errors;
+    auto kinds = LoadLevelKindsFile(LevelKindsPath(), errors);
+    ASSERT_TRUE(kinds);
+    LevelTable table = LoadLevelTableFile(CampaignTablePath(), LevelTableKind::Campaign, *kinds);
+    const LevelRow* row = table.FindNumber(GetParam());
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->GameType, GameEnum::GameType::FleeBomb);
+
+    zktest::ScratchDir dir;
+    nlohmann::json r = Play({"--level", std::to_string(GetParam()), "--max-seconds", "400", "--seed", "7"}, dir);
+    ASSERT_TRUE(r.is_object()) << "no report";
+    EXPECT_EQ(r["outcome"], "win") << r.dump();
+    EXPECT_GE(r["bombsExploded"].get<int>(), row->MaxValue) << r.dump();
+    EXPECT_LE(r["bombsExploded"].get<int>(), r["bombsDropped"].get<int>());
+}
+
+INSTANTIATE_TEST_SUITE_P(FleeBomb, BombLevels, ::testing::Values(7, 13, 17, 25, 29, 37, 41, 49, 53),
+                         [](const ::testing::TestParamInfo<int>& p) { return "Level" + std::to_string(p.param); });
+
+// The report counts what the player's zarvok brought down and took.
+TEST(LevelRunTest, TheReportCountsPlanesItemsAndMeat)
+{
+    zktest::ScratchDir planes, items, meat;
+    nlohmann::json p = Play({"--level", "14", "--max-seconds", "400", "--seed", "7"}, planes);
+    nlohmann::json i = Play({"--level", "33", "--max-seconds", "400", "--seed", "7"}, items);
+    nlohmann::json m = Play({"--level", "6", "--max-seconds", "400", "--seed", "7"}, meat);
+    ASSERT_TRUE(p.is_object() && i.is_object() && m.is_object());
+    EXPECT_GE(p["planesDowned"].get<int>(), 1) << p.dump();
+    EXPECT_GE(i["itemsTaken"]["total"].get<int>(), 1) << i.dump();
+    int byKind = 0;
+    for (const char* kind : {"NextLevel", "Power", "Speed", "Immortal"})
+        byKind += i["itemsTaken"][kind].get<int>();
+    EXPECT_EQ(byKind, i["itemsTaken"]["total"].get<int>());
+    EXPECT_GE(m["bonusItemsTaken"].get<int>(), 1) << m.dump();
+    EXPECT_EQ(p["levels"][0]["planesDowned"], p["planesDowned"]) << "each level of the run has its own";
+    EXPECT_EQ(m["bombsDropped"], 0);
+}
 
 TEST(LevelRunTest, SameSeedSameRunAndTheReportNamesIt)
 {
@@ -97,7 +144,8 @@ TEST(LevelRunTest, SameSeedSameRunAndTheReportNamesIt)
     EXPECT_EQ(first["ticks"], second["ticks"]);
     EXPECT_NE(first["stateHash"], other["stateHash"]) << "the seed reaches the game";
     for (const char* key : {"mode", "level", "outcome", "zarvokLevel", "totalEnemy", "buildingsDestroyed",
-                            "vehiclesDestroyed", "rivalsKilled", "meatBefore", "meatAfter", "simSeconds", "ticks",
+                            "vehiclesDestroyed", "rivalsKilled", "planesDowned", "bombsDropped", "bombsExploded",
+                            "itemsTaken", "bonusItemsTaken", "meatBefore", "meatAfter", "simSeconds", "ticks",
                             "wallSeconds", "stateHash", "popup", "levels"})
         EXPECT_TRUE(first.contains(key)) << key;
     EXPECT_EQ(first["outcome"], "timeout");

@@ -1,25 +1,11 @@
 #include "ZarvokFixture.h"
 
 #include "zarvok/DinoFootStep.h"
-#include "zarvok/DinoPickups.h"
+#include "city/PlaneController.h"
 #include "zarvok/DinoScreamUI.h"
 
 namespace zarvok::test {
 namespace {
-
-class TestPlane : public PlaneBiteTarget {
-public:
-    int Deaths = 0;
-    bool Dead = false;
-    bool IsDeath() const override { return Dead; }
-    void Death() override
-    {
-        if (Dead)
-            return;
-        Dead = true;
-        ++Deaths;
-    }
-};
 
 class DinoAttackTest : public ZarvokFixture {
 protected:
@@ -170,10 +156,11 @@ TEST_F(DinoAttackTest, PlanesAreBittenDownWithoutTheBiteFlag)
     o.SetLayer(PreyLayer);
     o.transform().SetPosition(Vec3(0.0f, 1.0f, 1.8f));
     o.AddComponent<zk::SphereCollider>(0.5f).SetTrigger(true);
-    auto& plane = o.AddComponent<TestPlane>();
+    auto& plane = o.AddComponent<PlaneController>();
     plane.Count = 4;
     engine.Ticks(3);
-    EXPECT_EQ(plane.Deaths, 1);
+    EXPECT_TRUE(plane.IsDeath());
+    EXPECT_EQ(Spawns(PoolConstants::HudText), 1) << "brought down once";
     EXPECT_EQ(biter.Profile->TotalEnemy, 4);
     EXPECT_FALSE(biter.Anim->GetBool(DinoAnimator::IsBite));
     EXPECT_EQ(Count(TakeSounds(), SoundUtils::Clips::AtomBombExplosion), 1);

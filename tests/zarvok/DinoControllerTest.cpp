@@ -6,48 +6,43 @@
 #include "platform/physics/RigidBody.h"
 #include "zarvok/DinoBloodUI.h"
 #include "zarvok/DinoInfoHead.h"
-#include "zarvok/DinoPickups.h"
+#include "city/Item_Bonus.h"
+#include "city/Item_Support.h"
+#include "city/LevelItemSupport.h"
 
 namespace zarvok::test {
 namespace {
-
-class TestSupportItem : public ItemSupportPickup {
-public:
-    int Destroyed = 0;
-    void Destroy() override
-    {
-        ++Destroyed;
-        SetActive(false);
-    }
-};
-
-class TestBonusItem : public ItemBonusPickup {
-public:
-    int Destroyed = 0;
-    void Destroy() override
-    {
-        ++Destroyed;
-        SetActive(false);
-    }
-};
 
 class DinoControllerTest : public ZarvokFixture {
 protected:
     // Base power of zarvok 0 at upgrade step 0.
     float BasePower() const { return DinoModels::GetDinoConfig(0)->Powers[0].Value; }
 
-    TestSupportItem& MakeSupport(GameEnum::ItemSupportType type, float value, float time)
+    // A support item standing on a point of its own, far from everything.
+    Item_Support& MakeSupport(GameEnum::ItemSupportType type, float value, float time)
     {
+        constexpr int Points = 8;
+        if (!_points) {
+            auto& spawner = scene().CreateObject("ItemSupport").AddComponent<LevelItemSupport>();
+            _points = &scene().CreateObject("Points", &spawner.transform());
+            for (int i = 0; i < Points; ++i)
+                scene().CreateObject("Point", &_points->transform()).transform().SetPosition(Vec3(30.0f + i, 0.0f, 30.0f));
+            spawner.Content = _points;
+            spawner.Times = {100.0f, 100.0f};
+            spawner.PlaceItems();
+        }
         auto& o = scene().CreateObject("Support");
         o.SetTag(Tags::ItemSupport);
-        o.transform().SetPosition(Vec3(30.0f, 0.0f, 30.0f));
         o.AddComponent<zk::SphereCollider>(0.5f).SetTrigger(true);
-        auto& item = o.AddComponent<TestSupportItem>();
+        auto& item = o.AddComponent<Item_Support>();
         item.Type = type;
         item.Value = value;
         item.Time = time;
+        item.SetPosition(_next++ % Points);
         return item;
     }
+    int _next = 0;
+    zk::GameObject* _points = nullptr;
 
     static void Pick(Zarvok& z, zk::Component& item)
     {
@@ -115,7 +110,7 @@ TEST_F(DinoControllerTest, APowerItemAddsAShareOfThePowerAtPickUpAndRestartsItsT
     Pick(z, first);
     EXPECT_FLOAT_EQ(z.Controller->PowerAddMore(), BasePower() * 0.5f);
     EXPECT_FLOAT_EQ(z.Controller->Damage(), BasePower() * 1.5f);
-    EXPECT_EQ(first.Destroyed, 1);
+    EXPECT_FALSE(first.IsOnMap());
     ASSERT_EQ(bars.size(), 1u);
     EXPECT_EQ(bars[0].first, GameEnum::ItemSupportType::Power);
     EXPECT_FLOAT_EQ(bars[0].second, 4.0f);
@@ -180,12 +175,15 @@ TEST_F(DinoControllerTest, AMeatBonusCountsAsEatenPrey)
     auto& o = scene().CreateObject("Bonus");
     o.SetTag(Tags::ItemBonus);
     o.AddComponent<zk::SphereCollider>(0.5f).SetTrigger(true);
-    auto& bonus = o.AddComponent<TestBonusItem>();
+    auto& bonus = o.AddComponent<Item_Bonus>();
     bonus.MeatAmount = 12;
+    Pick(z, bonus);
+    // The zarvok's second collider meets it in the same step: it is eaten once.
     Pick(z, bonus);
     EXPECT_EQ(z.Profile->TotalEnemy, 12);
     EXPECT_EQ(z.Profile->CurrentLevel, 2);
-    EXPECT_EQ(bonus.Destroyed, 1);
+    EXPECT_TRUE(bonus.IsTaken());
+    EXPECT_EQ(Spawns(PoolConstants::EnemyBiteNoBlood), 1);
     EXPECT_EQ(Count(TakeSounds(), SoundUtils::Clips::DinoEat), 1);
 }
 
@@ -325,7 +323,7 @@ TEST_F(DinoControllerTest, AFrozenZarvokCountsAsDeadAndIgnoresEverything)
     EXPECT_EQ(deaths, 0);
     auto& item = MakeSupport(GameEnum::ItemSupportType::NextLevel, 1.0f, 0.0f);
     Pick(z, item);
-    EXPECT_EQ(item.Destroyed, 0);
+    EXPECT_TRUE(item.IsOnMap());
     EXPECT_EQ(z.Profile->CurrentLevel, 1);
 }
 

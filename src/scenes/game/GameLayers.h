@@ -1,6 +1,7 @@
 #pragma once
 // Physics layers of the game scene. The bite looks for prey on the citizen,
-// plane and zarvok layers; buildings and vehicles meet the zarvok's trigger.
+// plane and zarvok layers; buildings and vehicles meet the zarvok's trigger;
+// the atom bomb's blast reaches everything on the ground.
 
 #include <cstdint>
 
@@ -18,6 +19,8 @@ struct GameLayers {
     static constexpr int Debris = 8;
 
     static constexpr uint32_t BiteMask = (1u << Citizen) | (1u << Plane) | (1u << Zarvok);
+    // What an atom bomb's blast reaches.
+    static constexpr uint32_t BlastMask = (1u << Building) | (1u << Vehicle) | (1u << Citizen) | (1u << Zarvok);
 };
 
 } // namespace zarvok

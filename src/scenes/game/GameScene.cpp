@@ -23,6 +23,7 @@
 #include "scenes/game/ArenaScreens.h"
 #include "scenes/game/GameLayers.h"
 #include "scenes/game/GameTemplates.h"
+#include "scenes/game/ItemPanel.h"
 #include "scenes/game/LevelBuilder.h"
 #include "scenes/game/LevelOverview.h"
 #include "scenes/game/ResultScreens.h"
@@ -115,6 +116,7 @@ void BuildHud(zk::Scene& scene)
     uiManager.HideList.push_back(&growth.gameObject());
 
     BuildObjectivePanel(hud, uiManager);
+    uiManager.HideList.push_back(&BuildItemPanel(hud));
 
     // "Only a few left" hint, sliding in from the left.
     zk::GameObject& hintHolder = ui::Rect(hud, "TooltipMissionLeft", Vec2(0, 0), Vec2(0, 0), Vec2(1, 1), Vec2(0, 150));
@@ -228,7 +230,8 @@ void BuildGameScene(zk::Scene& scene)
 std::vector<std::string> RegisterGameScene(const LevelKinds& kinds)
 {
     g_templates = &RegisterGameTemplates(kinds);
-    std::vector<std::string> problems = RegisterLevelTemplates({&kinds, &CitizenTemplate});
+    std::vector<std::string> problems =
+        RegisterLevelTemplates({&kinds, &CitizenTemplate, &PlaneTemplate, &SupportItemTemplate, &BonusItemTemplate});
     RegisterArenaTemplates();
     zk::SceneManager::Register(std::string(Constants::GameScene), BuildGameScene);
     RegisterLevelOverviews();

@@ -3,6 +3,11 @@
 #include "city/Breaker.h"
 #include "city/EnemyAnimation.h"
 #include "city/EnemyController.h"
+#include "city/Item_AtomBomb.h"
+#include "city/Item_AtomBomb_Warning.h"
+#include "city/Item_Bonus.h"
+#include "city/Item_Support.h"
+#include "city/PlaneController.h"
 #include "common/effects/Explosion.h"
 #include "common/effects/HudText.h"
 #include "common/PoolConstants.h"
@@ -12,6 +17,7 @@
 #include "platform/core/Scene.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterBody.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
@@ -28,6 +34,7 @@
 #include "scenes/models/ModelKit.h"
 #include "scenes/models/ZarvokModel.h"
 #include "scenes/UiBuild.h"
+#include "vocab/GameEnumNames.h"
 #include "vocab/Tags.h"
 #include "zarvok/DinoAnimator.h"
 #include "zarvok/DinoAttack.h"
@@ -209,6 +216,81 @@ void BuildBreaker(zk::GameObject& root)
     root.AddComponent<Explosion>().TimeDestroy = 1.6f;
 }
 
+// Plane kinds in the order of kinds.json pick the paint; the airliner is the big one.
+void BuildPlaneTemplate(zk::GameObject& root, const PlaneKind& kind, int variant)
+{
+    root.SetTag(std::string(Tags::Plane));
+    root.SetLayer(GameLayers::Plane);
+    zk::GameObject& body = models::AddEmpty(root, "FullBody", Vec3(0.0f));
+    const float size = kind.Count >= 10 ? 1.5f : 1.0f;
+    body.transform().SetLocalScale(Vec3(size));
+    models::PlaneParts parts = models::BuildPlane(body, variant);
+    // Along the fuselage, about as long and as wide as the body without its wings.
+    root.AddComponent<zk::CapsuleCollider>(1.1f * size, 4.6f * size, 2);
+    auto& rigid = root.AddComponent<zk::RigidBody>();
+    rigid.SetType(zk::BodyType::Kinematic);
+    rigid.SetUseGravity(false);
+    auto& plane = root.AddComponent<PlaneController>();
+    plane.Count = kind.Count;
+    plane.TimeEndPath = kind.TimeEndPath;
+    plane.FullBody = &body;
+    if (zk::ParticleSystem* smoke = parts.Smoke.Get()) {
+        // Shown only in the fall; it trails from the moment it is shown.
+        smoke->Settings.PlayOnEnable = true;
+        smoke->gameObject().SetActive(false);
+        plane.SmokeList.emplace_back(&smoke->gameObject());
+    }
+}
+
+void BuildAtomBombTemplate(zk::GameObject& root)
+{
+    // The bomb is released turned half round about z; the model, drawn nose
+    // down, is turned the other way so that it falls nose first.
+    zk::GameObject& look = models::AddEmpty(root, "Look", Vec3(0.0f));
+    look.transform().SetLocalEulerAngles(Vec3(0.0f, 0.0f, 180.0f));
+    models::BuildAtomBomb(look);
+    // No collider: it falls through roofs and trees to the ground, where it explodes.
+    auto& rigid = root.AddComponent<zk::RigidBody>();
+    rigid.SetType(zk::BodyType::Dynamic);
+    rigid.SetUseGravity(true);
+    auto& bomb = root.AddComponent<Item_AtomBomb>();
+    bomb.Mask = GameLayers::BlastMask;
+}
+
+void BuildBombWarningTemplate(zk::GameObject& root)
+{
+    auto& warning = root.AddComponent<Item_AtomBomb_Warning>();
+    zk::GameObject& circle = models::AddEmpty(root, "CircleWarning", Vec3(0.0f));
+    // The model's ring has radius 1: at half size the circle's diameter is 1,
+    // and scaled to a bomb's size it covers exactly that bomb's blast.
+    zk::GameObject& look = models::AddEmpty(circle, "Look", Vec3(0.0f));
+    look.transform().SetLocalScale(Vec3(Item_AtomBomb::BlastRadiusPerSize));
+    models::BuildBombWarning(look);
+    warning.CircleWarning = &circle;
+}
+
+void BuildSupportItemTemplate(zk::GameObject& root, GameEnum::ItemSupportType type)
+{
+    root.SetTag(std::string(Tags::ItemSupport));
+    root.SetLayer(GameLayers::Item);
+    models::BuildSupportItem(root, static_cast<models::SupportKind>(static_cast<int>(type)));
+    auto& trigger = root.AddComponent<zk::SphereCollider>(1.2f);
+    trigger.SetCenter(Vec3(0.0f, 1.2f, 0.0f));
+    trigger.SetTrigger(true);
+    root.AddComponent<Item_Support>().Type = type;
+}
+
+void BuildBonusItemTemplate(zk::GameObject& root)
+{
+    root.SetTag(std::string(Tags::ItemBonus));
+    root.SetLayer(GameLayers::Item);
+    models::BuildMeatItem(root);
+    auto& trigger = root.AddComponent<zk::SphereCollider>(1.0f);
+    trigger.SetCenter(Vec3(0.0f, 1.0f, 0.0f));
+    trigger.SetTrigger(true);
+    root.AddComponent<Item_Bonus>();
+}
+
 void BuildHudText(zk::GameObject& root)
 {
     auto& text = root.AddComponent<HudText>();
@@ -225,6 +307,18 @@ const zk::Template* CitizenTemplate(std::string_view kind)
 {
     return zk::Resources::FindTemplate("Citizens/Citizen_" + std::string(kind));
 }
+
+const zk::Template* PlaneTemplate(std::string_view kind)
+{
+    return zk::Resources::FindTemplate("Planes/" + std::string(kind));
+}
+
+const zk::Template* SupportItemTemplate(GameEnum::ItemSupportType type)
+{
+    return zk::Resources::FindTemplate("Items/Item_Support_" + std::string(leveldata::Name(type)));
+}
+
+const zk::Template* BonusItemTemplate() { return zk::Resources::FindTemplate("Items/Item_Bonus"); }
 
 const GameTemplates& RegisterGameTemplates(const LevelKinds& kinds)
 {
@@ -247,6 +341,21 @@ const GameTemplates& RegisterGameTemplates(const LevelKinds& kinds)
                                         [k, i](zk::GameObject& r) { BuildCitizen(r, k, i); });
     }
 
+    int variant = 0;
+    for (const auto& [name, kind] : kinds.Planes) {
+        PlaneKind k = kind;
+        int v = variant++;
+        t.Pooled.emplace_back(&zk::Resources::RegisterTemplate(
+                                  "Planes/" + name, [k, v](zk::GameObject& r) { BuildPlaneTemplate(r, k, v); }),
+                              1);
+    }
+    for (GameEnum::ItemSupportType type :
+         {GameEnum::ItemSupportType::NextLevel, GameEnum::ItemSupportType::Power, GameEnum::ItemSupportType::Speed,
+          GameEnum::ItemSupportType::Immortal})
+        zk::Resources::RegisterTemplate("Items/Item_Support_" + std::string(leveldata::Name(type)),
+                                        [type](zk::GameObject& r) { BuildSupportItemTemplate(r, type); });
+    zk::Resources::RegisterTemplate("Items/Item_Bonus", BuildBonusItemTemplate);
+
     auto pooled = [&](std::string_view name, int ahead, zk::Template::Builder b) {
         t.Pooled.emplace_back(&zk::Resources::RegisterTemplate(std::string(name), std::move(b)), ahead);
     };
@@ -266,10 +375,13 @@ const GameTemplates& RegisterGameTemplates(const LevelKinds& kinds)
     pooled(PoolConstants::HudText, 8, BuildHudText);
     pooled(PoolConstants::AtomExplosion, 1,
            Effect(3.0f, [](zk::GameObject& r) { models::BuildExplosion(r, ExplosionKind::Atom); }));
-    pooled(PoolConstants::HoleExplosion, 1, Effect(6.0f, [](zk::GameObject& r) { models::BuildCrater(r); }));
-    // The bomb and its warning circle are driven by the bomb spawner, which returns them itself.
-    pooled(PoolConstants::AtomBomb, 1, [](zk::GameObject& r) { models::BuildAtomBomb(r); });
-    pooled(PoolConstants::AtomBombWarning, 1, [](zk::GameObject& r) { models::BuildBombWarning(r); });
+    // Scaled by the bomb to 0.3 times its size, the crater covers the blast.
+    pooled(PoolConstants::HoleExplosion, 2, Effect(6.0f, [](zk::GameObject& r) {
+               models::BuildCrater(r, Item_AtomBomb::BlastRadiusPerSize / Item_AtomBomb::CraterScalePerSize);
+           }));
+    // The bomb and its warning circle go back to the pool themselves, at the explosion.
+    pooled(PoolConstants::AtomBomb, 1, BuildAtomBombTemplate);
+    pooled(PoolConstants::AtomBombWarning, 1, BuildBombWarningTemplate);
     t.SoundPlayer = &zk::Resources::RegisterTemplate("sound_pool", [](zk::GameObject& r) { r.AddComponent<zk::AudioPlayer>(); });
     zk::Resources::RegisterTemplate("wp_text", [](zk::GameObject& r) {
         r.AddComponent<zk::RectTransform>().Place(Vec2(0.5f), Vec2(0.5f), Vec2(120, 40), Vec2(0));

@@ -4,6 +4,7 @@
 // player. Registered once per run; the game scene's pools hold them.
 
 #include "level/LevelKinds.h"
+#include "vocab/GameEnum.h"
 #include "platform/resources/Resources.h"
 
 #include <string_view>
@@ -23,5 +24,10 @@ struct GameTemplates {
 const GameTemplates& RegisterGameTemplates(const LevelKinds& kinds);
 // The person template of a citizen kind ("Citizen_<kind>"), or nullptr.
 const zk::Template* CitizenTemplate(std::string_view kind);
+// The pooled plane of a plane kind ("Planes/<kind>"), or nullptr.
+const zk::Template* PlaneTemplate(std::string_view kind);
+// The support item of a kind ("Items/Item_Support_<Type>") and the meat bonus item.
+const zk::Template* SupportItemTemplate(GameEnum::ItemSupportType type);
+const zk::Template* BonusItemTemplate();
 
 } // namespace zarvok

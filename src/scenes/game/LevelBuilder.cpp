@@ -3,7 +3,13 @@
 #include "city/Building.h"
 #include "city/BuildingHealthBar.h"
 #include "city/CityLayout.h"
+#include "city/Item_Bonus.h"
+#include "city/Item_Support.h"
+#include "city/LevelItemSupport.h"
+#include "city/LevelPlanePath.h"
+#include "city/LevelSpawnAtomBomb.h"
 #include "city/LevelSpawnEnemy.h"
+#include "city/LevelSpawnPlane.h"
 #include "city/Vehicle.h"
 #include "city/VehicleHealthBar.h"
 #include "common/ContentFolders.h"
@@ -154,6 +160,61 @@ void AddGround(zk::GameObject& root, const CityLayout& city)
     }
 }
 
+// The support items wait off the map until the item spawner stands them on
+// their points when the scene starts; the meat lies on the first bonus points.
+void AddItems(zk::GameObject& root, const LevelRow& row, const CityLayout& city, const LevelTemplateKinds& kinds)
+{
+    auto& support = Child(root, "ItemSupport").AddComponent<LevelItemSupport>();
+    support.Content = &Points(root, "ItemPoints", city.SupportItemPoints);
+    support.Times = {row.SupportItems.Times[0], row.SupportItems.Times[1]};
+    zk::GameObject& items = Child(root, "SupportItems");
+    for (const LevelSupportItemRow& r : row.SupportItems.Items) {
+        const auto type = static_cast<GameEnum::ItemSupportType>(static_cast<int>(r.Type));
+        const zk::Template* t = kinds.SupportItemTemplate ? kinds.SupportItemTemplate(type) : nullptr;
+        if (!t) {
+            zk::Log::Error(row.Name + ": SupportItems: no support item template");
+            continue;
+        }
+        zk::GameObject& o = t->Instantiate(root.scene(), &items.transform());
+        o.transform().SetPosition(Item_Support::OffMap);
+        if (auto* item = o.GetComponent<Item_Support>()) {
+            item->Type = type;
+            item->Value = r.Value;
+            item->Time = r.Time;
+        }
+    }
+
+    Points(root, "BonusPoints", city.BonusItemPoints);
+    zk::GameObject& meat = Child(root, "BonusItems");
+    const zk::Template* bonus = kinds.BonusItemTemplate ? kinds.BonusItemTemplate() : nullptr;
+    size_t next = 0;
+    for (const LevelBonusItemRow& r : row.BonusItems)
+        for (int i = 0; i < r.Count && next < city.BonusItemPoints.size() && bonus; ++i) {
+            zk::GameObject& o = bonus->Instantiate(root.scene(), &meat.transform());
+            o.transform().SetPosition(city.BonusItemPoints[next++]);
+            if (auto* item = o.GetComponent<Item_Bonus>())
+                item->MeatAmount = r.MeatAmount;
+        }
+}
+
+void AddPlanes(zk::GameObject& root, const LevelRow& row, const CityLayout& city, const LevelTemplateKinds& kinds)
+{
+    zk::GameObject& paths = Child(root, "PlanePaths");
+    auto& levelPath = paths.AddComponent<LevelPlanePath>();
+    for (size_t i = 0; i < city.PlanePaths.size(); ++i)
+        levelPath.PathList.emplace_back(&Points(paths, ("Path_" + std::to_string(i)).c_str(), city.PlanePaths[i]));
+    auto& spawner = Child(root, "SpawnPlane").AddComponent<LevelSpawnPlane>();
+    spawner.MaxPlane = row.Planes.MaxPlane;
+    spawner.LevelPath = &levelPath;
+    for (const std::string& kind : row.Planes.Kinds) {
+        const zk::Template* t = kinds.PlaneTemplate ? kinds.PlaneTemplate(kind) : nullptr;
+        if (t)
+            spawner.PlaneList.push_back(t);
+        else
+            zk::Log::Error(row.Name + ": Planes.Kinds: no plane template for '" + kind + "'");
+    }
+}
+
 } // namespace
 
 void BuildLevel(zk::GameObject& root, const LevelRow& row, const CityLayout& city, const LevelTemplateKinds& kinds)
@@ -161,6 +222,7 @@ void BuildLevel(zk::GameObject& root, const LevelRow& row, const CityLayout& cit
     auto& level = root.AddComponent<LevelManager>();
     level.SkyType = static_cast<GameEnum::SkyType>(static_cast<int>(row.SkyType));
     level.DinoConfigList = row.DinoConfigList;
+    level.BonusTime = row.BonusTime;
 
     auto& objective = Child(root, "LevelGameType").AddComponent<LevelGameType>();
     objective.GameType = static_cast<GameEnum::GameType>(static_cast<int>(row.GameType));
@@ -214,12 +276,11 @@ void BuildLevel(zk::GameObject& root, const LevelRow& row, const CityLayout& cit
         }
     }
 
-    // Where the item and plane spawners of the level find their places.
-    Points(root, "ItemPoints", city.SupportItemPoints);
-    Points(root, "BonusPoints", city.BonusItemPoints);
-    zk::GameObject& paths = Child(root, "PlanePaths");
-    for (size_t i = 0; i < city.PlanePaths.size(); ++i)
-        Points(paths, ("Path_" + std::to_string(i)).c_str(), city.PlanePaths[i]);
+    AddItems(root, row, city, kinds);
+    AddPlanes(root, row, city, kinds);
+    auto& bombs = Child(root, "SpawnAtomBomb").AddComponent<LevelSpawnAtomBomb>();
+    bombs.MaxSpawn = row.Bombs.MaxSpawn;
+    bombs.TimeSpawn = row.Bombs.TimeSpawn;
 
     // Baked at build time; a level without its navmesh still loads, and says so.
     auto& nav = root.scene().Service<zk::NavService>();

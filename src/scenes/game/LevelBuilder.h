@@ -2,14 +2,16 @@
 // Turns a row of the level tables and its generated city into the level's
 // object tree: the level description (objective, sky, start points, the
 // participants' settings), the citizen spawner with its spawn points and
-// person kinds, the buildings, landmarks and parked vehicles, the item points
-// and plane paths, the ground. Registered as the templates "Level_<n>" and
+// person kinds, the buildings, landmarks and parked vehicles, the support and
+// meat items with their points, the planes and their paths, the atom bombs,
+// the ground. Registered as the templates "Level_<n>" and
 // "Level_io_<n>" so that the game manager loads them by name.
 
 #include "level/LevelKinds.h"
 #include "level/LevelTable.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Resources.h"
+#include "vocab/GameEnum.h"
 
 #include <string>
 #include <vector>
@@ -18,11 +20,15 @@ namespace zarvok {
 
 struct CityLayout;
 
-// The person templates of the game, by citizen kind name.
+// The templates a level places, by kind.
 struct LevelTemplateKinds {
     const LevelKinds* Kinds = nullptr;
     // Returns the pooled person template of a citizen kind; nullptr when unknown.
     const zk::Template* (*CitizenTemplate)(std::string_view kind) = nullptr;
+    // The pooled plane of a plane kind; nullptr when unknown.
+    const zk::Template* (*PlaneTemplate)(std::string_view kind) = nullptr;
+    const zk::Template* (*SupportItemTemplate)(GameEnum::ItemSupportType type) = nullptr;
+    const zk::Template* (*BonusItemTemplate)() = nullptr;
 };
 
 // Builds the level under `root` (the level template's root object).
