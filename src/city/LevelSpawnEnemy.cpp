@@ -22,6 +22,14 @@ void LevelSpawnEnemy::Init()
         _spawnPointList.emplace_back(child->gameObject());
     _enemySpawnList.reserve(static_cast<size_t>(std::max(MaxEnemy, 0)) + 1);
     _nearScratch.reserve(_spawnPointList.size());
+    // The crowd, plus the people still dying while their replacements walk:
+    // built now, so that play does not build them.
+    if (!EnemyList.empty() && MaxEnemy > 0) {
+        const int each = (MaxEnemy * (100 + ReservePercent) / 100) / static_cast<int>(EnemyList.size()) + 1;
+        for (const zk::Template* person : EnemyList)
+            if (person)
+                PoolUtils::Prewarm(*person, each);
+    }
 }
 
 int LevelSpawnEnemy::PickSpawnPoint(bool nearOnly)

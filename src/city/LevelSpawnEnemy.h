@@ -16,6 +16,9 @@ namespace zarvok {
 
 class LevelSpawnEnemy : public SingletonGame<LevelSpawnEnemy> {
 public:
+    // Extra people built ahead at the start, in percent of the crowd.
+    static constexpr int ReservePercent = 40;
+
     // Spawns near the player's zarvok pick among this many nearest points.
     static constexpr int NearPointCount = 15;
     // How far (on the ground) a spawn lands from its point.

@@ -52,6 +52,12 @@ zk::GameObject* PoolUtils::Spawn(const zk::Template& t, Vec3 position, Quat rota
     return SpawnByKey(POOL_KEY, t, position, rotation);
 }
 
+void PoolUtils::Prewarm(const zk::Template& t, int count)
+{
+    if (zk::ObjectPool* pool = PoolNamed(POOL_KEY); pool && count > 0)
+        pool->Hold(t, count);
+}
+
 void PoolUtils::Despawn(zk::GameObject& instance) { Return(POOL_KEY, instance, 0.0f); }
 void PoolUtils::Despawn(zk::GameObject& instance, float time) { Return(POOL_KEY, instance, time); }
 void PoolUtils::DespawnByKey(std::string_view key, zk::GameObject& instance) { Return(key, instance, 0.0f); }

@@ -27,6 +27,9 @@ public:
         zk::GameObject* o = Spawn(templateOrName, position, rotation);
         return o ? o->GetComponent<T>() : nullptr;
     }
+    // Builds `count` more instances of `t` into the main pool now, so that
+    // play does not build them later.
+    static void Prewarm(const zk::Template& t, int count);
     static void Despawn(zk::GameObject& instance);
     static void Despawn(zk::GameObject& instance, float time);
 

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(FleeBomb, BombLevels, ::testing::Values(7, 13, 17, 25, 
 TEST(LevelRunTest, TheReportCountsPlanesItemsAndMeat)
 {
     zktest::ScratchDir planes, items, meat;
-    nlohmann::json p = Play({"--level", "14", "--max-seconds", "400", "--seed", "7"}, planes);
+    nlohmann::json p = Play({"--level", "8", "--max-seconds", "400", "--seed", "7"}, planes);
     nlohmann::json i = Play({"--level", "33", "--max-seconds", "400", "--seed", "7"}, items);
     nlohmann::json m = Play({"--level", "6", "--max-seconds", "400", "--seed", "7"}, meat);
     ASSERT_TRUE(p.is_object() && i.is_object() && m.is_object());
