@@ -1,4 +1,5 @@
 #include "platform/core/Engine.h"
+#include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "scenes/models/Pictures.h"
@@ -24,7 +25,13 @@ TEST(ZarvokPortraitTest, EachZarvokHasItsOwnPictureMadeOnceAndOnlyWhenShown)
 {
     zk::Engine engine;
     const size_t objectsBefore = zk::SceneManager::Active().ObjectCount();
+    // Drawing a picture leaves the game's random stream where it was.
+    zk::Random::Seed(42);
+    const zk::Rng expected = zk::Random::Global();
     auto first = ZarvokPortrait(0);
+    zk::Rng after = zk::Random::Global();
+    zk::Rng copy = expected;
+    EXPECT_EQ(after.Range(0, 1 << 30), copy.Range(0, 1 << 30)) << "the picture drew from the game's randomness";
     auto other = ZarvokPortrait(9);
     ASSERT_TRUE(first && other);
     EXPECT_EQ(first->Texture().Width(), PortraitSize);
