@@ -305,11 +305,14 @@ std::optional<InputRecordingFile> ParseInputRecording(std::string_view text, std
             out.Header.Args.push_back(Unescape(line.substr(4), ok));
             if (!ok)
                 return fail(number, "a malformed argument");
-        } else if (line.substr(0, 8) == "progress") {
-            bool ok = true;
-            out.Header.Progress = Unescape(line.size() > 9 ? line.substr(9) : std::string_view{}, ok);
+        } else if (line.substr(0, 6) == "store ") {
+            std::string_view rest = line.substr(6);
+            size_t sp = rest.find(' ');
+            bool ok = sp != std::string_view::npos && sp > 0;
+            std::string value = ok ? Unescape(rest.substr(sp + 1), ok) : std::string();
             if (!ok)
-                return fail(number, "malformed progress");
+                return fail(number, "a malformed stored setting");
+            out.Header.Store.emplace_back(std::string(rest.substr(0, sp)), std::move(value));
         } else {
             RecordedInput in;
             std::string why;
@@ -443,9 +446,18 @@ bool InputRecorder::Start(const std::filesystem::path& target, const InputRecord
         AppendEscaped(a);
         Append("\n");
     }
-    Append("progress ");
-    AppendEscaped(header.Progress);
-    Append("\n");
+    for (const auto& [key, value] : header.Store) {
+        if (key.empty() || key.find_first_of(" \n\r") != std::string::npos) {
+            error = "a stored setting's key cannot hold spaces: '" + key + "'";
+            Abandon();
+            return false;
+        }
+        Append("store ");
+        Append(key);
+        Append(" ");
+        AppendEscaped(value);
+        Append("\n");
+    }
 
     _current = this;
     Engine::BeforeTick = &OnBeforeTick;

@@ -16,7 +16,8 @@
 //   seed S                         the run's seed
 //   screen W H                     screen size in pixels at the start
 //   arg WORD                       the command-line words that shape the run, in order
-//   progress TEXT                  the player's progress as stored at the start (may be empty)
+//   store KEY TEXT                 a stored setting at the start that shapes the run (the
+//                                  player's progress, the tutorial's flag...), one line each
 //   T s HELD DOWN UP DEV VX VY CX CY
 //                                  input state before tick T: key bits (hex), the active
 //                                  device (0 keyboard, 1 controller, 2 on-screen stick),
@@ -42,6 +43,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zk {
@@ -51,7 +53,8 @@ struct InputRecordingHeader {
     uint64_t Seed = 0;
     Vec2 Screen{0.0f};
     std::vector<std::string> Args;
-    std::string Progress;
+    // Stored settings the run starts from: key (no spaces), value.
+    std::vector<std::pair<std::string, std::string>> Store;
 };
 
 struct RecordedInput {

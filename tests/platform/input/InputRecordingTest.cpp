@@ -71,7 +71,7 @@ protected:
         h.Seed = 42;
         h.Screen = Vec2(1280.0f, 720.0f);
         h.Args = {"--level", "3", "odd word\\with\nnewline"};
-        h.Progress = "{\"name\":\"小龙\"}";
+        h.Store = {{"tavConfig", "{\"name\":\"小龙\"}"}, {"empty", ""}, {"tutorial", "1"}};
         return h;
     }
 
@@ -133,7 +133,7 @@ TEST_F(InputRecordingTest, ARecordedRunPlaysBackTickForTickWhateverTheLiveInputS
     EXPECT_EQ(file->Header.Seed, 42u);
     EXPECT_EQ(file->Header.Screen, Vec2(1280.0f, 720.0f));
     EXPECT_EQ(file->Header.Args, Header().Args);
-    EXPECT_EQ(file->Header.Progress, Header().Progress);
+    EXPECT_EQ(file->Header.Store, Header().Store);
 
     // The UI's events keep their tick, their phase and their exact values.
     std::vector<const RecordedInput*> ui;
