@@ -43,6 +43,10 @@ struct CommandLine {
     double ScreenshotAfter = 0.0;
     // Buttons to press by path, in order, once the first scene is up.
     std::vector<std::string> Presses;
+    // --record FILE: write the run's inputs there; --replay FILE: play a
+    // recording again (its options replace the run-shaping ones given here).
+    std::optional<std::string> Record;
+    std::optional<std::string> Replay;
 };
 
 struct ParseResult {

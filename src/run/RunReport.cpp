@@ -47,6 +47,12 @@ std::string RunReport::ToJson() const
         levels.push_back(std::move(entry));
     }
     j["levels"] = std::move(levels);
+    if (!RecordedTo.empty())
+        j["record"] = RecordedTo;
+    if (Replay) {
+        std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Replay->RecordedStateHash));
+        j["replay"] = {{"recordedTicks", Replay->RecordedTicks}, {"recordedStateHash", hash}, {"matches", Replay->Matches}};
+    }
     return j.dump();
 }
 

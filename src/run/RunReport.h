@@ -4,6 +4,7 @@
 // read it.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <vector>
@@ -35,6 +36,15 @@ struct RunReport {
     // The result screen open when the run ended ("PopupWin", "PopupLose"); empty for none.
     std::string Popup;
     std::vector<LevelResult> Levels;
+    // --record: where the inputs went.
+    std::string RecordedTo;
+    // --replay: what the recorded run reached, and whether this one did too.
+    struct ReplayCheck {
+        uint64_t RecordedTicks = 0;
+        uint64_t RecordedStateHash = 0;
+        bool Matches = false;
+    };
+    std::optional<ReplayCheck> Replay;
 
     std::string ToJson() const;
     // "-" writes to standard output. False (logged) when the file cannot be written.
