@@ -50,6 +50,16 @@ class ReplayRunTest : public ::testing::Test {
 protected:
     std::filesystem::path File(const char* name) const { return dir.Path() / name; }
 
+    // The zarvoks' pictures are drawn once per process, and drawing one moves
+    // the state of the run that draws it; every run here should find them
+    // drawn, as a recorded and a replayed run in two processes both draw them.
+    void DrawPicturesOnce()
+    {
+        zktest::ScratchDir warm;
+        RunWith({"--headless", "--level", "3", "--max-seconds", "0.1", "--data-dir", warm.Path().string()},
+                warm.Path() / "warm.json");
+    }
+
     // A short autoplayed level, recorded: the bot closes the mission screen
     // with a tap and steers with the on-screen stick.
     Outcome Record(bool headless, const std::string& level, const std::string& seconds, const std::string& seed)
@@ -76,6 +86,7 @@ protected:
 
 TEST_F(ReplayRunTest, ARecordedLevelReplaysHeadlessToTheSameStateAndTheInputsMatter)
 {
+    DrawPicturesOnce();
     Outcome recorded = Record(true, "1", "8", "7");
     ASSERT_EQ(recorded.Code, 0);
     ASSERT_TRUE(recorded.Report.is_object());
@@ -170,6 +181,7 @@ TEST_F(ReplayRunTest, AWindowedAutoplayRunOfLevel3ReplaysHeadlessAndWindowedToTh
     std::string why;
     if (!display.Start(640, 360, why))
         GTEST_SKIP() << why;
+    DrawPicturesOnce();
     Outcome recorded = Record(false, "3", "4", "5");
     ASSERT_EQ(recorded.Code, 0);
     ASSERT_TRUE(recorded.Report.is_object());
