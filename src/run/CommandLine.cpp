@@ -219,6 +219,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
             if (!value(v))
                 break;
             o.Presses.push_back(v);
+        } else if (a == "--record") {
+            if (!value(v))
+                break;
+            o.Record = v;
+        } else if (a == "--replay") {
+            if (!value(v))
+                break;
+            o.Replay = v;
         } else {
             r.Error = "unknown option '" + a + "'";
             break;
@@ -238,6 +246,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         r.Error = "--headless draws nothing: it cannot be combined with window or screenshot options";
     else if (seen.count("--screenshot-after") && !o.Screenshot)
         r.Error = "--screenshot-after needs --screenshot FILE";
+    else if (o.Record && o.Replay)
+        r.Error = "--record and --replay cannot be combined";
+    else if (o.Replay && o.DataDir)
+        r.Error = "--replay plays in a scratch data folder of its own; --data-dir cannot be combined with it";
     if (!r.Ok())
         return r;
     if (o.Screenshot && o.MaxSeconds && o.ScreenshotAfter > *o.MaxSeconds) {
@@ -277,7 +289,9 @@ std::string UsageText()
            "  --screenshot-after T   ... after T seconds of play\n"
            "  --stats                show the frame statistics (F3) from the start\n"
            "  --press PATH           press the button at PATH (e.g. MenuCanvas/ButtonNext), repeatable:\n"
-           "                         in order, one every 0.5 s from 1 s on (to show a screen)\n";
+           "                         in order, one every 0.5 s from 1 s on (to show a screen)\n"
+           "  --record FILE          write the run's inputs to FILE, to replay it\n"
+           "  --replay FILE          play a recorded run again (headless or windowed), same seed and options\n";
 }
 
 std::string VersionText()

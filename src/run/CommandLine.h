@@ -44,6 +44,10 @@ struct CommandLine {
     bool Stats = false; // the F3 frame statistics from the start
     // Buttons to press by path, in order, once the first scene is up.
     std::vector<std::string> Presses;
+    // --record FILE: write the run's inputs there; --replay FILE: play a
+    // recording again (its options replace the run-shaping ones given here).
+    std::optional<std::string> Record;
+    std::optional<std::string> Replay;
 };
 
 struct ParseResult {

@@ -28,9 +28,9 @@
 #include "platform/services/Services.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/Settings.h"
-#include "platform/ui/UiSystem.h"
 #include "run/AutoPilot.h"
 #include "run/LevelRun.h"
+#include "run/RunRecording.h"
 #include "run/RunReport.h"
 #include "run/RunSetup.h"
 #include "run/ScreenPilot.h"
@@ -92,8 +92,18 @@ int64_t StoredMeat()
 
 } // namespace
 
-int RunGame(const CommandLine& options)
+int RunGame(const CommandLine& given)
 {
+    // --replay: the recorded run's options, in a scratch data folder.
+    RunRecording recording;
+    CommandLine options = given;
+    if (given.Replay) {
+        std::string error;
+        if (!recording.LoadReplay(given, options, error)) {
+            zk::Log::Error("zarvok: --replay: " + error);
+            return 2;
+        }
+    }
     // The console carries what the player must see; the log file everything.
     zk::Log::SetConsoleLevel(options.Verbose ? zk::LogLevel::Info : zk::LogLevel::Notice);
     zk::RouteLibraryLogs();
@@ -123,6 +133,7 @@ int RunGame(const CommandLine& options)
         zk::Log::Error("zarvok: " + missing);
         return 1;
     }
+    recording.TakeProgress(options);
     // Outside services log into the same folder (or the temp folder without one).
     zk::Services::Configure(data.Ok() ? data.Path : std::filesystem::temp_directory_path());
     // --ads: how the local ad service answers (demos and checks of the ad paths).
@@ -213,12 +224,19 @@ int RunGame(const CommandLine& options)
         run = &keeper.AddComponent<LevelRun>();
         run->LevelsWanted = options.Autoplay ? options.Levels : 1;
         // A player at the window carries on from the result screens.
-        run->EndOnResult = options.Headless || options.Autoplay;
+        run->EndOnResult = recording.Replaying() ? recording.RecordedEndOnResult() : options.Headless || options.Autoplay;
         run->WaitForPilot = options.Autoplay;
         run->OnFinished.AddListener(*run, [] { zk::Engine::RequestQuit(); });
-        if (!options.Presses.empty())
+        // A replay's recorded taps and stick stand in for the scripted presses
+        // and the bots, at their place.
+        if (!recording.Begin(options, keeper)) {
+            started = false;
+            zk::Engine::RequestQuit();
+            return;
+        }
+        if (!options.Presses.empty() && !recording.Replaying())
             keeper.AddComponent<ScriptedPresses>().Paths = options.Presses;
-        if (options.Autoplay) {
+        if (options.Autoplay && !recording.Replaying()) {
             keeper.AddComponent<AutoPilot>();
             auto& pilot = keeper.AddComponent<ScreenPilot>();
             pilot.Run = run;
@@ -237,16 +255,16 @@ int RunGame(const CommandLine& options)
     report.SimSeconds = zk::Time::UnscaledSeconds();
     report.WallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    // Laid out first: a window lays its UI out on every frame, a headless run
-    // only when something asks, and world-point followers move with the layout.
-    if (auto* ui = zk::SceneManager::Active().FindService<zk::UiSystem>())
-        ui->Layout();
+    // The hash leaves out where the UI sits (a window lays it out every frame,
+    // a headless run only when asked), so no layout is needed first.
     report.StateHash = zk::HashSceneState(zk::SceneManager::Active());
     if (LevelRun* r = run.Get())
         r->Fill(report);
     report.MeatAfter = StoredMeat();
     const GameData& totals = GameModels::GetGameData();
     report.Totals = {totals.IoTotalPlay, totals.IoTotalWin, totals.IoTotalKill};
+    if (!recording.End(report) && started && rc == 0)
+        rc = 1;
     if (options.Report)
         report.Write(*options.Report);
     zk::Log::Info("zarvok: stopped after " + std::to_string(report.Ticks) + " ticks");

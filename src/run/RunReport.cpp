@@ -82,6 +82,12 @@ std::string RunReport::ToJson() const
         j["triangles"] = {{"median", Frames->TrianglesMedian}, {"max", Frames->TrianglesMax}};
         j["frameMs"] = {{"median", Frames->FrameMsMedian}, {"p90", Frames->FrameMsP90}};
     }
+    if (!RecordedTo.empty())
+        j["record"] = RecordedTo;
+    if (Replay) {
+        std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Replay->RecordedStateHash));
+        j["replay"] = {{"recordedTicks", Replay->RecordedTicks}, {"recordedStateHash", hash}, {"matches", Replay->Matches}};
+    }
     return j.dump();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/app/FrameLog.h"
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <cstdint>
@@ -72,6 +73,15 @@ struct RunReport {
     ArenaTotals Totals;
     // Windowed runs: the frames drawn and their figures; absent headless.
     std::optional<zk::FrameSummary> Frames;
+    // --record: where the inputs went.
+    std::string RecordedTo;
+    // --replay: what the recorded run reached, and whether this one did too.
+    struct ReplayCheck {
+        uint64_t RecordedTicks = 0;
+        uint64_t RecordedStateHash = 0;
+        bool Matches = false;
+    };
+    std::optional<ReplayCheck> Replay;
 
     std::string ToJson() const;
     // "-" writes to standard output. False (logged) when the file cannot be written.

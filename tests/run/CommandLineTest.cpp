@@ -56,6 +56,9 @@ TEST(CommandLineTest, BadInputNamesTheProblem)
         {{"--zarvok", "16"}, "--zarvok"},
         {{"--frobnicate"}, "unknown option '--frobnicate'"},
         {{"--level", "2", "--arena", "1"}, "cannot be combined"},
+        {{"--record"}, "--record needs a value"},
+        {{"--record", "a.zkin", "--replay", "b.zkin"}, "--record and --replay cannot be combined"},
+        {{"--replay", "b.zkin", "--data-dir", "/tmp/z"}, "--data-dir cannot be combined"},
         {{"--data-dir", "--headless"}, "--data-dir needs a value"},
         // Contradictions and repeats: the later one would quietly win.
         {{"--fullscreen", "--windowed"}, "--fullscreen and --windowed cannot be combined"},

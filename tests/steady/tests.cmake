@@ -7,6 +7,7 @@ add_executable(zarvok_steady_state_tests
   ${CMAKE_CURRENT_LIST_DIR}/CrowdAllocationTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AdOverlayAllocationTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FramePlanAllocationTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InputRecordingAllocationTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/support/CountingAllocator.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/support/TestMain.cpp)
 target_link_libraries(zarvok_steady_state_tests PRIVATE zarvok_game GTest::gtest)

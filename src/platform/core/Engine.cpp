@@ -18,8 +18,12 @@ Engine::~Engine() { SceneManager::Shutdown(); }
 
 void Engine::Tick()
 {
+    if (BeforeTick)
+        BeforeTick();
     Time::BeginTick(Time::TickSeconds);
     SceneManager::RunFrame();
+    if (AfterTick)
+        AfterTick();
 }
 
 void Engine::RunFor(double seconds)

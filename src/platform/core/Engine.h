@@ -27,6 +27,12 @@ public:
     // Ticks until `seconds` of real (unscaled) time have passed.
     void RunFor(double seconds);
 
+    // Called around every tick while an input recording records or plays
+    // (set by platform/input/InputRecording.cpp); null otherwise.
+    using TickHook = void (*)();
+    static inline TickHook BeforeTick = nullptr;
+    static inline TickHook AfterTick = nullptr;
+
     static void RequestQuit() { _quit = true; }
     static bool QuitRequested() { return _quit; }
 

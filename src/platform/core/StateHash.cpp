@@ -1,5 +1,7 @@
 #include "platform/core/StateHash.h"
 
+#include "platform/ui/UiElement.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -25,24 +27,41 @@ struct Fnv {
     void Quantised(float v, float step) { Int(static_cast<int64_t>(std::llround(static_cast<double>(v) / step))); }
 };
 
-void Walk(const Transform& t, Fnv& h)
+bool IsCanvas(const GameObject& o)
+{
+    for (const auto& c : o.Components())
+        if (auto* ui = dynamic_cast<const UiElement*>(c.get()); ui && ui->Kind() == UiKind::Canvas)
+            return true;
+    return false;
+}
+
+// Objects on a canvas count by what they are (name, tag, active, children),
+// not where they sit: their place on screen is the UI layout's work, which
+// depends on the screen size and runs on every frame a window draws but only
+// on request headless (a name plate follows its zarvok only when laid out).
+// Hashing it would make a windowed and a headless run of the same inputs
+// differ, or a phone and a desktop; the game never reads it back.
+void Walk(const Transform& t, Fnv& h, bool onCanvas)
 {
     const GameObject& o = t.gameObject();
     if (!o.ActiveSelf() || o.IsDestroying())
         return;
     h.Text(o.Name());
     h.Text(o.Tag());
-    Vec3 p = t.Position();
-    for (int i = 0; i < 3; ++i)
-        h.Quantised(p[i], 1e-3f);
-    Quat q = t.Rotation();
-    if (q.w < 0.0f)
-        q = -q; // q and -q are the same rotation
-    for (int i = 0; i < 4; ++i)
-        h.Quantised(q[i], 1e-3f);
+    onCanvas = onCanvas || IsCanvas(o);
+    if (!onCanvas) {
+        Vec3 p = t.Position();
+        for (int i = 0; i < 3; ++i)
+            h.Quantised(p[i], 1e-3f);
+        Quat q = t.Rotation();
+        if (q.w < 0.0f)
+            q = -q; // q and -q are the same rotation
+        for (int i = 0; i < 4; ++i)
+            h.Quantised(q[i], 1e-3f);
+    }
     h.Int(static_cast<int64_t>(t.ChildCount()));
     for (const Transform* c : t.Children())
-        Walk(*c, h);
+        Walk(*c, h, onCanvas);
 }
 
 } // namespace
@@ -51,7 +70,7 @@ uint64_t HashSceneState(const Scene& scene)
 {
     Fnv h;
     for (const GameObject* root : scene.Roots())
-        Walk(root->transform(), h);
+        Walk(root->transform(), h, false);
     return h.Value;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // A hash of a scene's visible state: every active object's name, tag and
 // world pose (positions to a millimetre, rotations to about a tenth of a
-// degree), walked in sibling order. Two runs with the same seed and inputs
-// give the same hash; a run that diverges anywhere almost surely does not.
+// degree), walked in sibling order. Objects on a UI canvas add their name,
+// tag and children but not their pose, which the UI layout decides. Two runs
+// with the same seed and inputs give the same hash, windowed or headless; a
+// run that diverges anywhere almost surely does not.
 
 #include "platform/core/Scene.h"
 

@@ -98,6 +98,34 @@ bool Input::Vibrate(float seconds, float strength)
     return _rumble(Clamp01(strength), ms);
 }
 
+static_assert(static_cast<int>(Key::Count) <= 32, "Input::State keeps one bit a key");
+
+Input::State Input::Capture()
+{
+    State s;
+    for (int i = 0; i < KeyCount; ++i) {
+        s.Held |= uint32_t(_held[i]) << i;
+        s.Down |= uint32_t(_down[i]) << i;
+        s.Up |= uint32_t(_up[i]) << i;
+    }
+    s.Active = _active;
+    s.Virtual = _virtual;
+    s.Controller = _controller;
+    return s;
+}
+
+void Input::Restore(const State& s)
+{
+    for (int i = 0; i < KeyCount; ++i) {
+        _held[i] = (s.Held >> i) & 1u;
+        _down[i] = (s.Down >> i) & 1u;
+        _up[i] = (s.Up >> i) & 1u;
+    }
+    _active = s.Active;
+    _virtual = s.Virtual;
+    _controller = s.Controller;
+}
+
 void Input::Reset()
 {
     std::fill(std::begin(_held), std::end(_held), false);

@@ -60,6 +60,18 @@ public:
 
     static Vec2 KeyboardDirection();
 
+    // Everything the game reads, as it stands between two ticks: recordings
+    // keep it per tick and replays put it back before each tick. One bit a key.
+    struct State {
+        uint32_t Held = 0, Down = 0, Up = 0;
+        InputDevice Active = InputDevice::Keyboard;
+        Vec2 Virtual{0.0f};
+        Vec2 Controller{0.0f};
+        bool operator==(const State&) const = default;
+    };
+    static State Capture();
+    static void Restore(const State& state);
+
 private:
     static constexpr int KeyCount = static_cast<int>(Key::Count);
     static int Index(Key k) { return static_cast<int>(k) < KeyCount ? static_cast<int>(k) : 0; }

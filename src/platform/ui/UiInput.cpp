@@ -71,6 +71,8 @@ GameObject* UiInput::HandlerFor(GameObject* hit)
 
 void UiInput::PointerDown(int pointerId, Vec2 windowPx)
 {
+    if (Tap && !Tap(Feed::PointerDown, pointerId, windowPx, {}))
+        return;
     // A second down without an up (lost event) starts a fresh press.
     PointerState* p = Find(pointerId);
     if (!p)
@@ -93,6 +95,8 @@ void UiInput::PointerDown(int pointerId, Vec2 windowPx)
 
 void UiInput::PointerMove(int pointerId, Vec2 windowPx)
 {
+    if (Tap && !Tap(Feed::PointerMove, pointerId, windowPx, {}))
+        return;
     PointerState* p = Find(pointerId);
     if (!p)
         return;
@@ -103,6 +107,8 @@ void UiInput::PointerMove(int pointerId, Vec2 windowPx)
 
 void UiInput::PointerUp(int pointerId, Vec2 windowPx)
 {
+    if (Tap && !Tap(Feed::PointerUp, pointerId, windowPx, {}))
+        return;
     PointerState* p = Find(pointerId);
     if (!p)
         return;
@@ -121,18 +127,24 @@ void UiInput::PointerUp(int pointerId, Vec2 windowPx)
 
 void UiInput::TextInput(std::string_view utf8)
 {
+    if (Tap && !Tap(Feed::Text, 0, Vec2(0.0f), utf8))
+        return;
     if (InputField* f = g_focus.Get())
         f->InsertText(utf8);
 }
 
 void UiInput::KeyBackspace()
 {
+    if (Tap && !Tap(Feed::Backspace, 0, Vec2(0.0f), {}))
+        return;
     if (InputField* f = g_focus.Get())
         f->Backspace();
 }
 
 void UiInput::KeyReturn()
 {
+    if (Tap && !Tap(Feed::Return, 0, Vec2(0.0f), {}))
+        return;
     if (InputField* f = g_focus.Get())
         f->EndEdit();
     else

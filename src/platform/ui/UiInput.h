@@ -9,6 +9,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace zk {
@@ -45,6 +46,13 @@ public:
     static InputField* Focused();
     // Forgets every press and the focus.
     static void Reset();
+
+    // Sees every event fed in here as it arrives, before it is routed, and
+    // may drop it (returns false): the input recorder and player
+    // (platform/input/InputRecording.cpp) set it while they record or play.
+    enum class Feed : uint8_t { PointerDown, PointerMove, PointerUp, Text, Backspace, Return };
+    using TapFn = bool (*)(Feed feed, int pointerId, Vec2 windowPx, std::string_view text);
+    static inline TapFn Tap = nullptr;
 
     // Object that receives the pointer events of a press starting on `hit`.
     static GameObject* HandlerFor(GameObject* hit);
