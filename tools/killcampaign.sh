@@ -28,7 +28,8 @@ trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 chain() {
-  local id="$1" kills="$2" dir="$work/data$id" out="$work/result$id"
+  local id="$1" kills="$2"
+  local dir="$work/data$id" out="$work/result$id"
   mkdir -p "$dir"
   local torn=0 regressed=0 done=0 prev_meat=0 prev_level=0 prev_owned=0 seed=$((id * 7919))
   for ((k = 0; k < kills; k++)); do
