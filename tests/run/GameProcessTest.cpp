@@ -28,6 +28,9 @@ namespace fs = std::filesystem;
 struct Limits {
     long FileBytes = -1;      // RLIMIT_FSIZE, as on a small disk
     bool Unprivileged = false; // permission bits count even for root
+    // The GL and font libraries of a window keep allocations to the end;
+    // the sanitizer build would count them as the game's leaks.
+    bool Window = false;
 };
 
 // Starts the game with `args`; its output goes to `log`.
@@ -52,6 +55,8 @@ pid_t Start(const std::vector<std::string>& args, const fs::path& log, const Lim
             _exit(97);
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (limits.Window)
+            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         std::vector<char*> argv;
         for (std::string& a : all)
             argv.push_back(a.data());
@@ -129,19 +134,31 @@ TEST(GameProcessTest, ASecondCopyOnTheSameDataDirectoryIsRefusedAndTheFirstGoesO
     EXPECT_EQ(Wait(c), 0) << ReadFile(dir / "third.log");
 }
 
-TEST(GameProcessTest, CtrlCDuringARunWritesTheReportAndExits130)
+TEST(GameProcessTest, ASignalDuringARunWritesTheReportAndExits128PlusIt)
 {
-    zktest::ScratchDir dir;
-    auto args = Campaign(dir / "data", dir / "r.json", "60");
-    args.insert(args.end(), {"--max-seconds", "100000"});
-    const pid_t pid = Start(args, dir / "log");
-    ASSERT_TRUE(WaitFor(dir / "data" / "settings.db"));
-    kill(pid, SIGINT);
-    EXPECT_EQ(Wait(pid), 130);
-    const nlohmann::json report = Report(dir / "r.json");
-    ASSERT_TRUE(report.is_object()) << ReadFile(dir / "log");
-    EXPECT_EQ(report["signal"], SIGINT);
-    EXPECT_EQ(report["mode"], "campaign");
+    struct Case {
+        const char* What;
+        bool Headless;
+        int Signal;
+    } cases[] = {{"Ctrl-C, headless", true, SIGINT}, {"SIGTERM, in a window", false, SIGTERM}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        zktest::ScratchDir dir;
+        std::vector<std::string> args{"--level", "1", "--autoplay", "--max-seconds", "100000", "--data-dir",
+                                      (dir / "data").string(), "--report", (dir / "r.json").string()};
+        if (c.Headless)
+            args.push_back("--headless");
+        Limits limits;
+        limits.Window = !c.Headless;
+        const pid_t pid = Start(args, dir / "log", limits);
+        ASSERT_TRUE(WaitFor(dir / "data" / "settings.db"));
+        kill(pid, c.Signal);
+        EXPECT_EQ(Wait(pid), 128 + c.Signal) << ReadFile(dir / "log");
+        const nlohmann::json report = Report(dir / "r.json");
+        ASSERT_TRUE(report.is_object()) << ReadFile(dir / "log");
+        EXPECT_EQ(report["signal"], c.Signal);
+        EXPECT_EQ(report["mode"], "campaign");
+    }
 }
 
 TEST(GameProcessTest, ExitsSayWhatWentWrong)
