@@ -161,11 +161,12 @@ bool FromValue(const Value& in, T& out, ReadReport& report, const Path& at)
         if constexpr (KeepsUnknown<T>) {
             UnknownKeys& unknown = out.*(RecordFields<T>::Unknown);
             unknown.Keys = Value::object();
-            for (const auto& [key, value] : in.items()) {
+            for (auto it = in.begin(); it != in.end(); ++it) {
+                const std::string& key = it.key();
                 const bool known = std::apply(
                     [&](const auto&... field) { return ((key == field.Name) || ...); }, RecordFields<T>::Fields);
                 if (!known)
-                    unknown.Keys[key] = value;
+                    unknown.Keys[key] = *it;
             }
         }
         return true;

@@ -111,6 +111,10 @@ bool CheckPolys(const TileReader& t, const dtMeshHeader& h, std::string& error)
         }
         if (!offMesh && i >= h.detailMeshCount)
             return Fail(error, Nth("no detail mesh for polygon", i));
+        // Detour's nearest-point search assumes a ground polygon has at
+        // least one detail triangle.
+        if (!offMesh && t.At<dtPolyDetail>(t.DetailMeshes, i).triCount == 0)
+            return Fail(error, Nth("no detail triangle for polygon", i));
     }
     return true;
 }

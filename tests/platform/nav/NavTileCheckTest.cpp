@@ -106,6 +106,7 @@ TEST(NavTileCheckTest, EachDamagedIndexIsRefusedWithoutReachingDetour)
         {"detail mesh", [&](Tile& t) { t.Edit<dtPolyDetail>(at.DetailMeshes, [](dtPolyDetail& d) { d.triBase = 1u << 30; }); }},
         {"detail mesh", [&](Tile& t) { t.Edit<dtPolyDetail>(at.DetailMeshes, [](dtPolyDetail& d) { d.vertBase = 0xffffff00u; }); }},
         {"detail triangle", [&](Tile& t) { t.Data[static_cast<size_t>(at.DetailTris)] = 250; }},
+        {"detail triangle", [&](Tile& t) { t.Edit<dtPolyDetail>(at.DetailMeshes, [](dtPolyDetail& d) { d.triCount = 0; }); }},
         {"tree node", [&](Tile& t) { t.Edit<dtBVNode>(at.BvNodes, [&](dtBVNode& n) { n.i = h.polyCount + 5; }); }},
         {"tree node", [&](Tile& t) { t.Edit<dtBVNode>(at.BvNodes, [&](dtBVNode& n) { n.i = -(h.bvNodeCount + 3); }); }},
         {"tree node", [&](Tile& t) { t.Edit<dtBVNode>(at.BvNodes, [](dtBVNode& n) { n.i = std::numeric_limits<int>::min(); }); }},
