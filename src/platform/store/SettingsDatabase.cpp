@@ -134,20 +134,18 @@ enum class Access { ReadWrite, ReadOnly, Immutable };
 
 // A file can pass the integrity check and still fail on its first write (a
 // damaged free list, a wrong page count). Every row is rewritten and a row
-// of a page's size added, then all of it is rolled back: a damaged store is
-// found now, while it can still be moved aside and restored, and a full disk
-// is found before the player's first save.
+// of a page's size added, then the transaction is rolled back, which leaves
+// the file byte for byte as it was: a damaged store is found now, while it
+// can still be moved aside as found and restored, and a full disk is found
+// before the player's first save.
 void ProbeWrite(sqlite3* db, Attempt& a)
 {
-    if (!Exec(db, "SAVEPOINT probe", a))
+    if (!Exec(db, "BEGIN IMMEDIATE", a))
         return;
-    const bool wrote = Exec(db, "UPDATE kv SET key = key", a) &&
-                       Exec(db, "INSERT OR REPLACE INTO kv(key, ival, tval) "
-                                "VALUES(char(1) || 'probe', NULL, printf('%.*c', 4000, 'x'))",
-                            a);
-    (void)wrote;
-    sqlite3_exec(db, "ROLLBACK TO probe", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "RELEASE probe", nullptr, nullptr, nullptr);
+    if (Exec(db, "UPDATE kv SET key = key", a))
+        Exec(db, "INSERT OR REPLACE INTO kv(key, ival, tval) VALUES(char(1) || 'probe', NULL, printf('%.*c', 4000, 'x'))",
+             a);
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 sqlite3* OpenConnection(const fs::path& file, Access access, Attempt& a)
@@ -194,6 +192,8 @@ Attempt TryOpen(const fs::path& file, Entries& entries, Access access = Access::
         ReadRows(db, entries, a);
     if (a.Error.empty())
         QuickCheck(db, a);
+    if (access == Access::ReadWrite && a.Error.empty() && hasTable)
+        ProbeWrite(db, a);
     // synchronous=FULL: a purchase that was reported saved survives a power cut.
     // Writes are rare (one per change of progress), so the fsync is affordable.
     // The journal is emptied after every save (see Write) and held to a small
@@ -201,8 +201,6 @@ Attempt TryOpen(const fs::path& file, Entries& entries, Access access = Access::
     if (access == Access::ReadWrite && a.Error.empty() && Exec(db, "PRAGMA journal_mode=WAL", a) &&
         Exec(db, "PRAGMA synchronous=FULL", a) && Exec(db, "PRAGMA journal_size_limit=65536", a))
         Exec(db, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, ival INTEGER, tval TEXT)", a);
-    if (access == Access::ReadWrite && a.Error.empty())
-        ProbeWrite(db, a);
     if (!a.Error.empty()) {
         sqlite3_close_v2(db);
         return a;
