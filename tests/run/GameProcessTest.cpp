@@ -171,7 +171,7 @@ TEST(GameProcessTest, ExitsSayWhatWentWrong)
     } cases[] = {
         {"a scene that does not exist",
          {"--headless", "--scene", "NoSuchScene", "--data-dir", (dir / "a").string(), "--report", (dir / "a.json").string()},
-         1},
+         2},
         {"a report that cannot be written",
          {"--headless", "--level", "1", "--max-seconds", "1", "--data-dir", (dir / "b").string(), "--report",
           (dir / "missing" / "r.json").string()},
