@@ -49,7 +49,12 @@ private:
     const std::vector<uint8_t>& _data;
 };
 
-bool Finite3(const float* p) { return std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]); }
+// Coordinates past this are no level of ours, and their squared distances
+// overflow: Detour's nearest-point search then finds no edge at all.
+constexpr float MaxCoordinate = 1.0e6f;
+
+bool Sane(float f) { return std::isfinite(f) && std::fabs(f) <= MaxCoordinate; }
+bool Finite3(const float* p) { return Sane(p[0]) && Sane(p[1]) && Sane(p[2]); }
 
 bool Fail(std::string& error, const std::string& what)
 {
@@ -132,12 +137,17 @@ bool CheckDetail(const TileReader& t, const dtMeshHeader& h, std::string& error)
         if (i >= h.polyCount)
             continue;
         const dtPoly p = t.At<dtPoly>(t.Polys, i);
-        for (long long k = 0; k < d.triCount; ++k)
+        for (long long k = 0; k < d.triCount; ++k) {
+            int v[3];
             for (int m = 0; m < 3; ++m) {
-                const int v = t.Byte(t.DetailTris, (d.triBase + k) * 4 + m);
-                if (v >= p.vertCount + d.vertCount)
+                v[m] = t.Byte(t.DetailTris, (d.triBase + k) * 4 + m);
+                if (v[m] >= p.vertCount + d.vertCount)
                     return Fail(error, Nth("vertex of detail triangle", d.triBase + k));
             }
+            // Three corners, so that the nearest-point search has an edge to take.
+            if (v[0] == v[1] || v[1] == v[2] || v[0] == v[2])
+                return Fail(error, Nth("degenerate detail triangle", d.triBase + k));
+        }
     }
     return true;
 }
@@ -174,10 +184,10 @@ bool CheckOffMesh(const TileReader& t, const dtMeshHeader& h, std::string& error
 bool CheckCoordinates(const TileReader& t, const dtMeshHeader& h, std::string& error)
 {
     for (long long i = 0; i < 3LL * h.vertCount; ++i)
-        if (!std::isfinite(t.Float(t.Verts, i)))
+        if (!Sane(t.Float(t.Verts, i)))
             return Fail(error, Nth("vertex", i / 3));
     for (long long i = 0; i < 3LL * h.detailVertCount; ++i)
-        if (!std::isfinite(t.Float(t.DetailVerts, i)))
+        if (!Sane(t.Float(t.DetailVerts, i)))
             return Fail(error, Nth("detail vertex", i / 3));
     return true;
 }

@@ -111,6 +111,11 @@ TEST(NavTileCheckTest, EachDamagedIndexIsRefusedWithoutReachingDetour)
         {"tree node", [&](Tile& t) { t.Edit<dtBVNode>(at.BvNodes, [&](dtBVNode& n) { n.i = -(h.bvNodeCount + 3); }); }},
         {"tree node", [&](Tile& t) { t.Edit<dtBVNode>(at.BvNodes, [](dtBVNode& n) { n.i = std::numeric_limits<int>::min(); }); }},
         {"vertex", [&](Tile& t) { t.Edit<float>(at.Verts + 4, [&](float& f) { f = nan; }); }},
+        {"vertex", [&](Tile& t) { t.Edit<float>(at.Verts, [&](float& f) { f = 3.0e38f; }); }},
+        {"degenerate detail triangle", [&](Tile& t) {
+             const auto i = static_cast<size_t>(at.DetailTris);
+             t.Data[i + 1] = t.Data[i];
+         }},
         {"bound", [&](Tile& t) { t.Edit<dtMeshHeader>(0, [&](dtMeshHeader& m) { m.bvQuantFactor = nan; }); }},
         {"off-mesh", [&](Tile& t) { t.Edit<dtMeshHeader>(0, [](dtMeshHeader& m) { m.offMeshBase = -1; }); }},
         {"count", [&](Tile& t) { t.Edit<dtMeshHeader>(0, [](dtMeshHeader& m) { m.polyCount = -1; }); }},
