@@ -12,11 +12,16 @@ namespace zarvok {
 
 bool FirstRunDefaults::LoadAndApply()
 {
+    // Loading marks a record that holds progress as set up (RecordRepair), so
+    // a lost flag never resets a player's name, level or sound settings.
     TavSave::LoadTavConfig();
-    if (TavSave::TavConfig.IsFirst)
-        return false;
-    Apply();
-    return true;
+    const bool applied = !TavSave::TavConfig.IsFirst;
+    if (applied)
+        Apply();
+    // The record read (or was mended) and is saved: this is the copy a
+    // damaged store is restored from next time.
+    zk::Settings::Backup();
+    return applied;
 }
 
 void FirstRunDefaults::Apply()
@@ -26,8 +31,12 @@ void FirstRunDefaults::Apply()
     zk::Settings::SetInt(SettingKeys::Vibration, 1);
     GameSave::SetCurrentZarvokId(-1);
     SettingSave::BloodOff();
-    GameModels::SetMaxLevel();
-    GameModels::SetUserName("  ");
+    // Each step leaves what an interrupted earlier start already did: the
+    // level is raised only from 0, a name already given is kept.
+    if (GameModels::GetGameData().MaxLevel < 1)
+        GameModels::SetMaxLevel();
+    if (!GameModels::GetGameData().UserName)
+        GameModels::SetUserName("  ");
     DinoModels::Buy(0);
     TavSave::SetFirst();
 }

@@ -62,6 +62,16 @@ void GameModels::SetMaxLevel()
     TavSave::SaveTavConfig();
 }
 
+void GameModels::RaiseMaxLevelAfterWin(int32_t wonLevel)
+{
+    GameData& data = GetGameData();
+    const int32_t cap = std::min<int32_t>(Constants::MaxLevel, SaturatingAdd(wonLevel, 1));
+    if (data.MaxLevel >= cap)
+        return;
+    data.MaxLevel += 1;
+    TavSave::SaveTavConfig();
+}
+
 int32_t GameModels::ReachedCampaignLevel()
 {
     return std::clamp<int32_t>(GetGameData().MaxLevel, 1, Constants::MaxLevel);

@@ -25,6 +25,10 @@ public:
     static void SetMeat(int32_t meat);
     // Raises the reached level by one up to 60; at 60 nothing is written.
     static void SetMaxLevel();
+    // The raise of a won campaign level: by one, up to 60, but never past
+    // the level after the one won (winning an earlier level again raises
+    // nothing). Writes only when the level rises.
+    static void RaiseMaxLevelAfterWin(int32_t wonLevel);
     // The reached level as a campaign level to deploy: held to 1..60.
     static int32_t ReachedCampaignLevel();
     static void SetTotalPlay();

@@ -1,12 +1,15 @@
 #include "data/TavSave.h"
 
 #include "data/JsonUtils.h"
+#include "data/RecordRepair.h"
 #include "data/TavConfigJson.h"
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
 #include "vocab/SettingKeys.h"
 
+#include <optional>
 #include <string>
+#include <variant>
 
 namespace zarvok {
 
@@ -32,7 +35,8 @@ std::string Summary(const zk::json::ReadReport& report)
 }
 
 // Keeps the text beside the record, unless an earlier start already did.
-void KeepUnreadable(const std::string& text, const zk::json::ReadReport& report)
+// `fallback` says what stands in for it.
+void KeepUnreadable(const std::string& text, const zk::json::ReadReport& report, const std::string& fallback)
 {
     int n = 1;
     bool already = false;
@@ -51,22 +55,52 @@ void KeepUnreadable(const std::string& text, const zk::json::ReadReport& report)
     else
         where = "its text could not be copied to \"" + key + "\"";
     zk::Log::Error("TavSave: the saved record could not be read in full (" + Summary(report) + "); " + where +
-                   " and defaults stand in for what could not be read");
+                   " and " + fallback);
+}
+
+// The record of the backup made at the last good start, if it reads in full.
+std::optional<TavConfig> BackupRecord()
+{
+    const std::optional<std::string> text = zk::Settings::BackupString(SettingKeys::TavConfig);
+    if (!text || text->empty())
+        return std::nullopt;
+    zk::json::ReadReport report;
+    TavConfig record = JsonUtils::ParserDataFromJsonString<TavConfig>(*text, report);
+    if (!report.Clean())
+        return std::nullopt;
+    return record;
 }
 
 } // namespace
 
 void TavSave::LoadTavConfig()
 {
-    const std::string text = zk::Settings::GetString(SettingKeys::TavConfig);
     TavConfig = {};
-    if (!text.empty()) {
-        zk::json::ReadReport report;
-        TavConfig = JsonUtils::ParserDataFromJsonString<zarvok::TavConfig>(text, report);
-        if (!report.Clean())
-            KeepUnreadable(text, report);
+    const std::optional<zk::SettingValue> stored = zk::Settings::GetValue(SettingKeys::TavConfig);
+    std::string text;
+    zk::json::ReadReport report;
+    if (stored) {
+        if (const std::string* t = std::get_if<std::string>(&*stored)) {
+            text = *t;
+            if (!text.empty())
+                TavConfig = JsonUtils::ParserDataFromJsonString<zarvok::TavConfig>(text, report);
+        } else {
+            // Not a text at all: kept as its number, never simply overwritten.
+            text = std::to_string(std::get<int64_t>(*stored));
+            report.Add("stored as the number " + text + ", not as a text");
+        }
+    }
+    if (!report.Clean()) {
+        if (std::optional<zarvok::TavConfig> backup = BackupRecord()) {
+            TavConfig = std::move(*backup);
+            KeepUnreadable(text, report, "the record of the backup made at the last good start is used instead");
+        } else {
+            KeepUnreadable(text, report, "defaults stand in for what could not be read");
+        }
     }
     InitData();
+    if (RecordRepair::Repair(TavConfig) || !report.Clean())
+        SaveTavConfig();
 }
 
 void TavSave::InitData()

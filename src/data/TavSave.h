@@ -16,10 +16,13 @@ public:
 
     static inline zarvok::TavConfig TavConfig;
 
-    // Reads "tavConfig". A record that cannot be read in full keeps what
-    // could be read, falls back to defaults for the rest, and its text is
-    // kept under "tavConfig_unreadable" (logged once) so that no later save
-    // destroys it. Then InitData.
+    // Reads "tavConfig". A record that cannot be read in full (or a value
+    // that is not a text) is kept under "tavConfig_unreadable" (logged once)
+    // so that no later save destroys it; the record of the store's backup
+    // (made at the last good start) takes its place when it reads in full,
+    // else what could be read stands, with defaults for the rest. Then
+    // InitData and RecordRepair; a record that was mended or replaced is
+    // saved at once.
     static void LoadTavConfig();
     // Creates missing sub-records; saves nothing.
     static void InitData();

@@ -43,7 +43,7 @@ void PopupWin::Show()
     popup::SetText(TxtMeat, std::to_string(_totalMeat));
 
     GameModels::SetMeat(_totalMeat);
-    GameModels::SetMaxLevel();
+    GameModels::RaiseMaxLevelAfterWin(level);
 
     UiManager::Instance().Visible(false);
     QuestManager::Instance().UpdateTotalQuest();

@@ -1,9 +1,10 @@
 #include "run/GameRun.h"
 
-#include "common/ContentCheck.h"
+#include "app/SaveFailureNotice.h"
 #include "arena/ArenaHooks.h"
 #include "arena/IoManager.h"
 #include "arena/PopupMultiPlayerConfig.h"
+#include "common/ContentCheck.h"
 #include "common/ContentFolders.h"
 #include "common/sound/SoundManager.h"
 #include "data/GameModels.h"
@@ -12,8 +13,9 @@
 #include "level/LevelLifecycle.h"
 #include "level/LevelRegistry.h"
 #include "platform/app/App.h"
-#include "platform/app/LibraryLogs.h"
 #include "platform/app/FrameLog.h"
+#include "platform/app/LibraryLogs.h"
+#include "platform/app/QuitSignal.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
@@ -21,12 +23,13 @@
 #include "platform/core/LogFile.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/StateHash.h"
-#include "platform/resources/Resources.h"
 #include "platform/core/Time.h"
+#include "platform/resources/Resources.h"
 #include "platform/services/AdOverlay.h"
 #include "platform/services/LocalAdService.h"
 #include "platform/services/Services.h"
 #include "platform/store/DataDirectory.h"
+#include "platform/store/DataDirLock.h"
 #include "platform/store/Settings.h"
 #include "run/AutoPilot.h"
 #include "run/LevelRun.h"
@@ -78,11 +81,11 @@ std::string Joined(const std::vector<std::string>& names)
 
 int64_t Meat() { return GameModels::GetGameData().Meat; }
 
-// The balance as the store holds it (what the next start will load); the
-// live record's when nothing is stored.
+// The balance as the store's file holds it (what the next start will load,
+// whatever this run failed to save); the live record's when nothing is stored.
 int64_t StoredMeat()
 {
-    const std::string text = zk::Settings::GetString(SettingKeys::TavConfig);
+    const std::string text = zk::Settings::StoredString(SettingKeys::TavConfig);
     if (text.empty())
         return Meat();
     zk::json::ReadReport unused;
@@ -109,16 +112,34 @@ int RunGame(const CommandLine& given)
     zk::RouteLibraryLogs();
     if (options.Levels > 1 && !options.Autoplay)
         zk::Log::Warning("zarvok: --levels counts levels the built-in player plays; without --autoplay it is ignored");
+    // Ctrl-C and SIGTERM end the run like a closed window: report, then 128 + signal.
+    zk::QuitSignal::Install();
     // The player's data: without a usable folder the game still runs, but
     // says plainly that nothing will be kept.
     std::optional<std::filesystem::path> wanted;
     if (options.DataDir)
         wanted = *options.DataDir;
     zk::DataDirectoryResult data = zk::DataDirectory::Resolve(wanted);
-    if (!data.Ok())
+    // One game per data directory, for the whole run: a second copy would
+    // save its own record over this one's.
+    zk::DataDirLock lock;
+    if (data.Ok() && !lock.Acquire(data.Path)) {
+        if (lock.HeldElsewhere()) {
+            zk::Log::Error("zarvok: " + lock.Error() + "; close it first, or give this one another --data-dir");
+            return ExitDataDirInUse;
+        }
+        zk::Log::Warning("zarvok: " + lock.Error() + "; going on without the lock");
+    }
+    SaveFailureNotice::Reset();
+    SaveFailureNotice::Install();
+    if (!data.Ok()) {
         zk::Log::Error("zarvok: " + data.Error + "; progress will not be kept after this run");
-    else if (!zk::Settings::Open(data.Path))
+        SaveFailureNotice::Tell();
+    } else if (!zk::Settings::Open(data.Path)) {
         zk::Log::Error("zarvok: progress will not be kept after this run");
+        SaveFailureNotice::Tell();
+    }
+
     zk::LogFile logFile;
     if (data.Ok()) {
         std::string why;
@@ -134,8 +155,8 @@ int RunGame(const CommandLine& given)
         return 1;
     }
     recording.TakeProgress(options);
-    // Outside services log into the same folder (or the temp folder without one).
-    zk::Services::Configure(data.Ok() ? data.Path : std::filesystem::temp_directory_path());
+    // Outside services log into the same folder; without one they keep nothing.
+    zk::Services::Configure(data.Ok() ? data.Path : std::filesystem::path{});
     // --ads: how the local ad service answers (demos and checks of the ad paths).
     if (options.Ads)
         if (auto fill = zk::ParseAdFill(*options.Ads))
@@ -221,6 +242,7 @@ int RunGame(const CommandLine& given)
         zk::AdOverlay::Install(zk::SceneManager::Persistent());
         // The run's watchers live across scene loads.
         zk::GameObject& keeper = zk::SceneManager::Persistent().CreateObject("Run");
+        keeper.AddComponent<SaveFailureNotice>();
         run = &keeper.AddComponent<LevelRun>();
         run->LevelsWanted = options.Autoplay ? options.Levels : 1;
         // A player at the window carries on from the result screens.
@@ -263,15 +285,25 @@ int RunGame(const CommandLine& given)
     report.MeatAfter = StoredMeat();
     const GameData& totals = GameModels::GetGameData();
     report.Totals = {totals.IoTotalPlay, totals.IoTotalWin, totals.IoTotalKill};
+    report.SaveErrors = zk::Settings::WriteFailures();
+    const int signal = zk::QuitSignal::Received();
+    report.Signal = signal;
     if (!recording.End(report) && started && rc == 0)
         rc = 1;
-    if (options.Report)
-        report.Write(*options.Report);
-    zk::Log::Info("zarvok: stopped after " + std::to_string(report.Ticks) + " ticks");
+    const bool reported = !options.Report || report.Write(*options.Report);
+    zk::Log::Info("zarvok: stopped after " + std::to_string(report.Ticks) + " ticks" +
+                  (signal ? " on signal " + std::to_string(signal) : std::string()));
     zk::AudioDevice::Close();
+    zk::Settings::Close();
+    if (signal)
+        return 128 + signal;
     if (badScene)
         return 2; // as every other bad option
-    return started ? rc : 1;
+    if (!started || (run.Get() && run->SetupFailed()))
+        return 1;
+    if (!reported)
+        return ExitReportFailed;
+    return rc;
 }
 
 } // namespace zarvok

@@ -115,6 +115,16 @@ void LevelRun::Track()
 void LevelRun::Update()
 {
     if (zk::SceneManager::ActiveName() == Constants::GameScene && GameManager::Exists() &&
+        GameManager::Instance().IsSetupFailed() && !_setupFailed) {
+        _setupFailed = true;
+        zk::Log::Error("run: the level cannot be played; the run ends");
+        if (EndOnResult && !_finished) {
+            _finished = true;
+            OnFinished.Invoke();
+        }
+        return;
+    }
+    if (zk::SceneManager::ActiveName() == Constants::GameScene && GameManager::Exists() &&
         _manager.Get() != &GameManager::Instance())
         Attach(GameManager::Instance());
     if (!_manager) {

@@ -38,6 +38,9 @@ public:
     // The pilot has finished with the open result screen.
     void PilotDone() { _pilotDone = true; }
     bool Finished() const { return _finished; }
+    // A level of this run could not be set up (its table row, template or
+    // participants); a run that ends on results ends there.
+    bool SetupFailed() const { return _setupFailed; }
     const std::vector<LevelResult>& Levels() const { return _levels; }
 
     // Fills the level part of the report from what was seen.
@@ -60,6 +63,7 @@ private:
     int _resultsShown = 0;
     bool _pilotDone = false;
     bool _finished = false;
+    bool _setupFailed = false;
 };
 
 } // namespace zarvok

@@ -53,6 +53,8 @@ std::string RunReport::ToJson() const
     WriteLevel(j, Last);
     j["meatBefore"] = MeatBefore;
     j["meatAfter"] = MeatAfter;
+    j["saveErrors"] = SaveErrors;
+    j["signal"] = Signal;
     j["simSeconds"] = SimSeconds;
     j["ticks"] = Ticks;
     j["wallSeconds"] = WallSeconds;

@@ -61,7 +61,11 @@ struct RunReport {
     std::string Mode = "campaign"; // campaign | arena | scene
     LevelResult Last;
     int64_t MeatBefore = 0;
-    int64_t MeatAfter = 0;
+    int64_t MeatAfter = 0; // as the store's file holds it at exit
+    // Writes to the store that did not reach its file.
+    int SaveErrors = 0;
+    // SIGINT or SIGTERM that ended the run, or 0.
+    int Signal = 0;
     double SimSeconds = 0.0;
     uint64_t Ticks = 0;
     double WallSeconds = 0.0;

@@ -67,7 +67,7 @@ TEST_F(SaveCorpusTest, ReadablePartsOfBoundaryTextsSurvive)
 {
     zkfuzz::CheckSaveLoader(ReadFile(fs::path(ZARVOK_SAVE_CORPUS_DIR) / "int32_over.json"));
     EXPECT_EQ(zarvok::TavSave::TavConfig.GameData->Meat, INT32_MAX) << "an oversized balance saturates";
-    EXPECT_EQ(zarvok::TavSave::TavConfig.GameData->MaxLevel, INT32_MIN);
+    EXPECT_EQ(zarvok::TavSave::TavConfig.GameData->MaxLevel, 1) << "a level below 0 is lifted, then held to 1";
 
     zkfuzz::CheckSaveLoader(ReadFile(fs::path(ZARVOK_SAVE_CORPUS_DIR) / "size_65536.json"));
     EXPECT_GT(zarvok::TavSave::TavConfig.GameData->UserName->size(), 65000u) << "a text at the cap is read";

@@ -136,7 +136,9 @@ TEST_F(TavSaveTest, UnreadableRecordsFallBackAndKeepTheirText)
         {
             zk::LogCapture log;
             TavSave::LoadTavConfig();
-            ASSERT_EQ(log.Lines().size(), 1u) << "one clear line";
+            // One clear line, and one more when what could be read needed mending.
+            ASSERT_GE(log.Lines().size(), 1u);
+            ASSERT_LE(log.Lines().size(), 2u);
             EXPECT_TRUE(log.Contains(SettingKeys::TavConfigUnreadable));
         }
         EXPECT_EQ(GameModels::GetGameData().MaxLevel, c.MaxLevel) << "what could be read is kept";

@@ -12,6 +12,7 @@
 //     does. Returns 0, or 1 when the window or the screenshot fails.
 //   RunHeadless: no window, no GL, no SDL video; ticks as fast as it can
 //     until the game quits or RunSeconds of play have passed.
+// Both stop at the end of a frame once a quit signal has come (QuitSignal).
 
 #include "platform/app/AppOptions.h"
 #include "platform/core/Engine.h"

@@ -1,4 +1,5 @@
 #include "platform/app/App.h"
+#include "platform/app/QuitSignal.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -16,7 +17,7 @@ int RunHeadless(Engine& engine, const AppOptions& options, const StartFn& start)
     if (start)
         start();
     const double end = options.RunSeconds;
-    while (!Engine::QuitRequested() && (end < 0.0 || Time::UnscaledSeconds() < end - 1e-9)) {
+    while (!Engine::QuitRequested() && !QuitSignal::Received() && (end < 0.0 || Time::UnscaledSeconds() < end - 1e-9)) {
         engine.Tick();
         Input::EndTick();
     }

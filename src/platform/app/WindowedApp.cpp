@@ -4,17 +4,18 @@
 #include "platform/app/EventRouter.h"
 #include "platform/app/FrameClock.h"
 #include "platform/app/FrameLog.h"
+#include "platform/app/QuitSignal.h"
 #include "platform/app/Screenshot.h"
 #include "platform/app/StatsOverlay.h"
 #include "platform/app/UiBridge.h"
-#include "platform/store/DataDirectory.h"
 #include "platform/app/UiSystemBackend.h"
 #include "platform/app/Window.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
-#include "platform/render/Screen.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/render/Screen.h"
+#include "platform/store/DataDirectory.h"
 
 #include <cmath>
 #include <cstdio>
@@ -86,7 +87,7 @@ int RunWindowed(Engine& engine, const AppOptions& options, const StartFn& start)
     const double freq = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
 
-    while (!quit && !Engine::QuitRequested()) {
+    while (!quit && !Engine::QuitRequested() && !QuitSignal::Received()) {
         FrontEndRequests req;
         float scale = window.DpiScale();
         Vec2 drawable = window.DrawableSize();
@@ -117,7 +118,7 @@ int RunWindowed(Engine& engine, const AppOptions& options, const StartFn& start)
         double real = double(now - last) / freq;
         last = now;
         int ticks = paused ? 0 : clock.Advance(real);
-        for (int i = 0; i < ticks && !Engine::QuitRequested() && !TimeIsUp(options); ++i) {
+        for (int i = 0; i < ticks && !Engine::QuitRequested() && !QuitSignal::Received() && !TimeIsUp(options); ++i) {
             engine.Tick();
             Input::EndTick();
         }

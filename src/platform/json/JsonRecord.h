@@ -12,7 +12,10 @@
 // Reading fills what it can: an absent key keeps the field's default, a key of
 // the wrong kind keeps the default and is reported, a list given as null
 // reads as empty and is reported, list elements of the wrong kind are dropped
-// and reported, unknown keys are ignored.
+// and reported. Unknown keys are ignored, unless the record names a field of
+// type UnknownKeys (RecordFields<T>::Unknown): they are then kept there, in
+// their order, and written back unchanged after the known ones, so that a
+// record written by a newer build loses nothing when an older one saves it.
 
 #include "platform/json/Json.h"
 
@@ -40,6 +43,15 @@ struct RecordFields;
 
 template <class T>
 concept Record = requires { RecordFields<T>::Fields; };
+
+// The keys of a record that its reader does not know, as they were read.
+struct UnknownKeys {
+    Value Keys = Value::object();
+    bool operator==(const UnknownKeys& o) const { return Keys == o.Keys; }
+};
+
+template <class T>
+concept KeepsUnknown = Record<T> && requires { RecordFields<T>::Unknown; };
 
 // Where a value sits in the document, for problem messages.
 struct Path {
@@ -92,6 +104,11 @@ void ToValue(Value& out, const T& v)
         out = Value::object();
         std::apply([&](const auto&... field) { (ToValue(out[field.Name], v.*(field.Member)), ...); },
                    RecordFields<T>::Fields);
+        if constexpr (KeepsUnknown<T>) {
+            for (const auto& [key, value] : (v.*(RecordFields<T>::Unknown)).Keys.items())
+                if (!out.contains(key))
+                    out[key] = value;
+        }
     } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, bool> || std::is_same_v<T, int32_t> ||
                          std::is_same_v<T, float>) {
         out = v;
@@ -141,6 +158,17 @@ bool FromValue(const Value& in, T& out, ReadReport& report, const Path& at)
                 (one(field), ...);
             },
             RecordFields<T>::Fields);
+        if constexpr (KeepsUnknown<T>) {
+            UnknownKeys& unknown = out.*(RecordFields<T>::Unknown);
+            unknown.Keys = Value::object();
+            for (auto it = in.begin(); it != in.end(); ++it) {
+                const std::string& key = it.key();
+                const bool known = std::apply(
+                    [&](const auto&... field) { return ((key == field.Name) || ...); }, RecordFields<T>::Fields);
+                if (!known)
+                    unknown.Keys[key] = *it;
+            }
+        }
         return true;
     } else if constexpr (std::is_same_v<T, int32_t>) {
         if (!in.is_number_integer()) {

@@ -1,5 +1,7 @@
 #include "platform/nav/NavMesh.h"
 
+#include "platform/nav/NavTileCheck.h"
+
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
@@ -8,36 +10,6 @@
 #include <cstring>
 
 namespace zk {
-namespace {
-
-int Align4(long long n) { return static_cast<int>((n + 3) & ~3LL); }
-
-// Detour trusts the counts in a tile header; a file that passes its checksum
-// but disagrees with itself must not make it read past the data.
-bool TileSizeMatches(const std::vector<uint8_t>& data)
-{
-    if (data.size() < sizeof(dtMeshHeader))
-        return false;
-    dtMeshHeader h;
-    std::memcpy(&h, data.data(), sizeof h);
-    if (h.magic != DT_NAVMESH_MAGIC || h.version != DT_NAVMESH_VERSION)
-        return true; // Detour names these itself
-    const int counts[] = {h.vertCount, h.polyCount, h.maxLinkCount, h.detailMeshCount, h.detailVertCount,
-                          h.detailTriCount, h.bvNodeCount, h.offMeshConCount};
-    for (int c : counts)
-        if (c < 0 || c > (1 << 24))
-            return false;
-    long long size = Align4(sizeof(dtMeshHeader)) + Align4(12LL * h.vertCount) +
-                     Align4(static_cast<long long>(sizeof(dtPoly)) * h.polyCount) +
-                     Align4(static_cast<long long>(sizeof(dtLink)) * h.maxLinkCount) +
-                     Align4(static_cast<long long>(sizeof(dtPolyDetail)) * h.detailMeshCount) +
-                     Align4(12LL * h.detailVertCount) + Align4(4LL * h.detailTriCount) +
-                     Align4(static_cast<long long>(sizeof(dtBVNode)) * h.bvNodeCount) +
-                     Align4(static_cast<long long>(sizeof(dtOffMeshConnection)) * h.offMeshConCount);
-    return size == static_cast<long long>(data.size());
-}
-
-} // namespace
 
 NavMesh::NavMesh() : _filter(std::make_unique<dtQueryFilter>()) {}
 
@@ -54,10 +26,8 @@ std::unique_ptr<NavMesh> NavMesh::FromBytes(const std::vector<uint8_t>& bytes, s
         return nullptr;
     std::unique_ptr<NavMesh> nav(new NavMesh());
     nav->_agent = contents.Agent;
-    if (!TileSizeMatches(contents.TileData)) {
-        error = "corrupt navmesh tile data (its counts do not match its size)";
+    if (!CheckNavTile(contents.TileData, error))
         return nullptr;
-    }
     const int size = static_cast<int>(contents.TileData.size());
     auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<size_t>(size), DT_ALLOC_PERM));
     if (!data) {

@@ -101,7 +101,7 @@ bool PhysicsWorld::ContactPair::operator<(const ContactPair& o) const
     return B.Index < o.B.Index;
 }
 
-PhysicsWorld::PhysicsWorld(Scene& scene) : _scene(&scene)
+PhysicsWorld::PhysicsWorld(Scene& /*scene*/)
 {
     _layerMasks.fill(AllLayers);
     _config = std::make_unique<btDefaultCollisionConfiguration>();

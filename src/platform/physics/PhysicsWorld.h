@@ -122,7 +122,6 @@ private:
     void DispatchContacts();
     void ForgetContacts(const Collider& c);
 
-    Scene* _scene;
     Vec3 _gravity{0.0f, -9.81f, 0.0f};
     std::array<uint32_t, LayerCount> _layerMasks;
 

@@ -16,6 +16,8 @@ bool EventLog::Append(std::string_view name, const EventParams& params, double t
     line["params"] = std::move(p);
     line["time"] = time;
 
+    if (_file.empty())
+        return true;
     std::ofstream out(_file, std::ios::binary | std::ios::app);
     if (out)
         out << json::Write(line) << '\n';

@@ -1,7 +1,9 @@
 #pragma once
 // An append-only log of outside-service events, one JSON object a line:
 // {"event": name, "params": {name: text...}, "time": seconds since the run began}.
-// Used by the local analytics and attribution services.
+// Used by the local analytics and attribution services. Without a file (no
+// data directory for this run) events are dropped: nothing is written to a
+// shared place instead.
 
 #include <filesystem>
 #include <map>

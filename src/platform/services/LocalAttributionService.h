@@ -13,7 +13,10 @@ class LocalAttributionService : public AttributionService {
 public:
     static constexpr const char* LogFile = "attribution.jsonl";
 
-    explicit LocalAttributionService(const std::filesystem::path& dataDir) : _log(dataDir / LogFile) {}
+    explicit LocalAttributionService(const std::filesystem::path& dataDir)
+        : _log(dataDir.empty() ? dataDir : dataDir / LogFile)
+    {
+    }
 
     void Init(const std::string& developerKey, const std::string& appId, ConversionDataReceiver* receiver) override;
     void Start() override;

@@ -22,7 +22,8 @@ const char* DependencyStatusName(DependencyStatus status)
 }
 
 LocalCloudService::LocalCloudService(std::filesystem::path dataDir, bool enabled)
-    : _enabled(enabled), _analytics(dataDir / AnalyticsFile), _remoteFile(dataDir / RemoteConfigFile)
+    : _enabled(enabled), _analytics(dataDir.empty() ? dataDir : dataDir / AnalyticsFile),
+      _remoteFile(dataDir.empty() ? dataDir : dataDir / RemoteConfigFile)
 {
 }
 

@@ -13,7 +13,10 @@ class LocalGameService : public GameService {
 public:
     static constexpr const char* LogFile = "game_services.jsonl";
 
-    explicit LocalGameService(const std::filesystem::path& dataDir) : _log(dataDir / LogFile) {}
+    explicit LocalGameService(const std::filesystem::path& dataDir)
+        : _log(dataDir.empty() ? dataDir : dataDir / LogFile)
+    {
+    }
 
     void Authenticate(std::function<void(bool)> done) override;
     bool IsAuthenticated() const override { return _signedIn; }

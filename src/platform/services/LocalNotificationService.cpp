@@ -33,7 +33,7 @@ std::string TextOf(const json::Value& v, const char* key)
 } // namespace
 
 LocalNotificationService::LocalNotificationService(std::filesystem::path dataDir)
-    : _file(std::move(dataDir) / ScheduleFile)
+    : _file(dataDir.empty() ? dataDir : std::move(dataDir) / ScheduleFile)
 {
     Load();
 }
@@ -74,6 +74,8 @@ void LocalNotificationService::Load()
 
 void LocalNotificationService::Save() const
 {
+    if (_file.empty())
+        return; // no data directory: the schedule lives for this run only
     json::Value doc = json::Value::object();
     json::Value channels = json::Value::array();
     for (const NotificationChannel& c : _channels)

@@ -13,7 +13,10 @@ class LocalSocialService : public SocialService {
 public:
     static constexpr const char* LogFile = "social.jsonl";
 
-    explicit LocalSocialService(const std::filesystem::path& dataDir) : _log(dataDir / LogFile) {}
+    explicit LocalSocialService(const std::filesystem::path& dataDir)
+        : _log(dataDir.empty() ? dataDir : dataDir / LogFile)
+    {
+    }
 
     bool IsInitialized() const override { return _initialized; }
     void Init(std::function<void()> done) override;

@@ -22,9 +22,11 @@ std::unique_ptr<GameService> gGames;
 std::unique_ptr<SystemService> gSystem;
 std::filesystem::path gDataDir;
 
-std::filesystem::path DataDir()
+// Empty until Configure names the data directory: the local services then
+// keep nothing rather than write into a folder other programs share.
+const std::filesystem::path& DataDir()
 {
-    return gDataDir.empty() ? std::filesystem::temp_directory_path() : gDataDir;
+    return gDataDir;
 }
 } // namespace
 

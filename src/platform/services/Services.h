@@ -1,9 +1,9 @@
 #pragma once
 // The outside services in use for this run. Each defaults to its local
-// implementation (the cloud, attribution and social ones writing into the
-// system temp folder until Configure names the data directory; the network
-// check reading the routing tables); tests and the command line install their
-// own.
+// implementation (the cloud, attribution, social, notification and game
+// ones keep nothing until Configure names the data directory, rather than
+// write into a folder other programs share; the network check reading the
+// routing tables); tests and the command line install their own.
 
 #include "platform/services/AdService.h"
 #include "platform/services/AttributionService.h"
@@ -40,7 +40,8 @@ public:
     static void SetGames(std::unique_ptr<GameService> service);
     static void SetSystem(std::unique_ptr<SystemService> service);
 
-    // Local services writing into `dataDir` (the network check is left as set).
+    // Local services writing into `dataDir`, an empty one keeping nothing
+    // (the network check is left as set).
     static void Configure(const std::filesystem::path& dataDir, bool cloudEnabled = true);
     // Drops every service (the next call makes the defaults again).
     static void Reset();

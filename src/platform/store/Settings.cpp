@@ -13,12 +13,23 @@ namespace {
 struct Store {
     std::map<std::string, SettingValue, std::less<>> Entries;
     std::unique_ptr<SettingsDatabase> Database;
+    int WriteFailures = 0;
 };
 
 Store& TheStore()
 {
     static Store store;
     return store;
+}
+
+bool Committed(bool ok)
+{
+    if (ok)
+        return true;
+    ++TheStore().WriteFailures;
+    if (Settings::OnWriteFailed)
+        Settings::OnWriteFailed();
+    return false;
 }
 
 bool Put(std::string_view key, SettingValue value)
@@ -29,7 +40,7 @@ bool Put(std::string_view key, SettingValue value)
         it = s.Entries.emplace(std::string(key), std::move(value)).first;
     else
         it->second = std::move(value);
-    return !s.Database || s.Database->Write(it->first, it->second);
+    return Committed(!s.Database || s.Database->Write(it->first, it->second));
 }
 
 } // namespace
@@ -38,6 +49,7 @@ bool Settings::Open(const std::filesystem::path& dataDir)
 {
     Store& s = TheStore();
     s.Database.reset();
+    s.WriteFailures = 0;
     s.Database = SettingsDatabase::Open(dataDir / FileName, s.Entries);
     return s.Database != nullptr;
 }
@@ -47,6 +59,58 @@ void Settings::Close()
     Store& s = TheStore();
     s.Database.reset();
     s.Entries.clear();
+    s.WriteFailures = 0;
+}
+
+bool Settings::IsWritable()
+{
+    Store& s = TheStore();
+    return !s.Database || s.Database->Writable();
+}
+
+int Settings::WriteFailures()
+{
+    return TheStore().WriteFailures;
+}
+
+bool Settings::Backup()
+{
+    Store& s = TheStore();
+    return s.Database && s.Database->Writable() && s.Database->Backup();
+}
+
+std::optional<std::string> Settings::BackupString(std::string_view key)
+{
+    Store& s = TheStore();
+    if (!s.Database)
+        return std::nullopt;
+    auto value = SettingsDatabase::ReadBackup(s.Database->File(), std::string(key));
+    if (!value)
+        return std::nullopt;
+    if (const std::string* text = std::get_if<std::string>(&*value))
+        return *text;
+    return std::nullopt;
+}
+
+std::optional<SettingValue> Settings::GetValue(std::string_view key)
+{
+    Store& s = TheStore();
+    auto it = s.Entries.find(key);
+    if (it == s.Entries.end())
+        return std::nullopt;
+    return it->second;
+}
+
+std::string Settings::StoredString(std::string_view key)
+{
+    Store& s = TheStore();
+    if (!s.Database)
+        return GetString(key);
+    auto value = s.Database->ReadStored(std::string(key));
+    if (value)
+        if (const std::string* text = std::get_if<std::string>(&*value))
+            return *text;
+    return {};
 }
 
 bool Settings::IsOpen()
@@ -111,14 +175,14 @@ bool Settings::DeleteKey(std::string_view key)
         return true;
     std::string owned = it->first;
     s.Entries.erase(it);
-    return !s.Database || s.Database->Erase(owned);
+    return Committed(!s.Database || s.Database->Erase(owned));
 }
 
 bool Settings::DeleteAll()
 {
     Store& s = TheStore();
     s.Entries.clear();
-    return !s.Database || s.Database->EraseAll();
+    return Committed(!s.Database || s.Database->EraseAll());
 }
 
 } // namespace zk

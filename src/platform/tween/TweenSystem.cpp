@@ -29,7 +29,7 @@ float Mix(float a, float b, float t) { return a + (b - a) * t; }
 
 } // namespace
 
-TweenSystem::TweenSystem(Scene& scene) : _scene(scene), _serial(g_nextSerial++)
+TweenSystem::TweenSystem(Scene& /*scene*/) : _serial(g_nextSerial++)
 {
     Registry().push_back(this);
 }

@@ -68,7 +68,6 @@ private:
     // Drops finished entries from the running list (not during a walk).
     void Compact();
 
-    Scene& _scene;
     uint32_t _serial;
     std::deque<detail::TweenSlot> _slots; // stable addresses while callbacks add tweens
     std::vector<uint32_t> _free;

@@ -3,6 +3,7 @@
 #include "platform/services/LocalAttributionService.h"
 #include "platform/services/LocalCloudService.h"
 #include "platform/services/ServiceKeys.h"
+#include "platform/services/Services.h"
 #include "platform/store/Settings.h"
 #include "support/JsonLines.h"
 #include "support/LocalHttpServer.h"
@@ -303,6 +304,39 @@ TEST(ServiceKeysTest, AdKeyShape)
     bad[40] = '+';
     EXPECT_FALSE(zk::ServiceKeys::IsWellFormedAdKey(bad));
     EXPECT_FALSE(zk::ServiceKeys::IsWellFormedAdKey(""));
+}
+
+} // namespace
+
+namespace {
+
+TEST(LocalCloudServiceTest, WithoutADataDirectoryNothingIsWrittenAnywhere)
+{
+    // The temp folder is shared with every other program: events of a run
+    // without a data directory are dropped, not written there.
+    zktest::ScratchDir temp, cwd;
+    const char* oldTemp = std::getenv("TMPDIR");
+    const std::string keep = oldTemp ? oldTemp : "";
+    setenv("TMPDIR", temp.Path().c_str(), 1);
+    const auto oldCwd = std::filesystem::current_path();
+    std::filesystem::current_path(cwd.Path());
+    zk::Services::Reset();
+    zk::Services::Cloud().EnableAnalyticsCollection();
+    EXPECT_NO_THROW(zk::Services::Cloud().LogEvent("level_start", "level", "1"));
+    zk::Services::Attribution().Init("", "", nullptr);
+    zk::Services::Attribution().Start();
+    EXPECT_NO_THROW(zk::Services::Attribution().SendEvent("af_level", {}));
+    zk::Services::Configure({});
+    zk::Services::Cloud().EnableAnalyticsCollection();
+    EXPECT_NO_THROW(zk::Services::Cloud().LogEvent("level_start"));
+    zk::Services::Reset();
+    std::filesystem::current_path(oldCwd);
+    if (oldTemp)
+        setenv("TMPDIR", keep.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    EXPECT_TRUE(std::filesystem::is_empty(temp.Path()));
+    EXPECT_TRUE(std::filesystem::is_empty(cwd.Path()));
 }
 
 } // namespace

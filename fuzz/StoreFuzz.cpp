@@ -1,0 +1,25 @@
+// libFuzzer harness: arbitrary bytes as the settings store (open, read, write, back up). Build with the fuzz preset, then run
+//   build/fuzz/fuzz/fuzz_store fuzz/corpus/store
+// (fuzz/run_all.sh runs every harness). The tests replay the corpus.
+#include "StoreCheck.h"
+#include "platform/core/Log.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    zk::Log::SetStderrEnabled(false);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string problem = zkfuzz::CheckStore({reinterpret_cast<const char*>(data), size});
+    if (!problem.empty()) {
+        std::fprintf(stderr, "store: %s\n", problem.c_str());
+        std::abort();
+    }
+    return 0;
+}
