@@ -24,8 +24,11 @@ inline zarvok::TavConfig KillRecord(int32_t serial)
     g.IoTotalKill = serial * 3;
     c.GameData = g;
     zarvok::DinoData d;
-    d.DinoEquipId = serial % 16;
-    for (int32_t i = 0; i < serial % 17; ++i)
+    // A record the game keeps as it is: zarvok 0 owned, the equipped one owned
+    // (a loaded record is repaired and saved again otherwise).
+    const int32_t owned = 1 + serial % 16;
+    d.DinoEquipId = (serial % 16) % owned;
+    for (int32_t i = 0; i < owned; ++i)
         d.Owners.push_back({i, serial % 10, (serial / 3) % 10});
     c.DinoData = d;
     zarvok::LoginRewardData l;
