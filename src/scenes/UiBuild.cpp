@@ -3,6 +3,8 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
+
 namespace zarvok::ui {
 
 zk::GameObject& Canvas(zk::Scene& scene, std::string name, int sortOrder)
@@ -47,7 +49,10 @@ zk::Button& Button(zk::GameObject& parent, std::string name, Vec2 anchor, Vec2 p
     zk::Image& background = Panel(parent, std::move(name), anchor, pivot, size, position, colour);
     zk::GameObject& go = background.gameObject();
     auto& button = go.AddComponent<zk::Button>();
-    Text(go, "Text", Vec2(0.5f), Vec2(0.5f), size, Vec2(0.0f), caption, size.y * 0.45f);
+    // A little in from the edges, and shrunk when a long caption would overflow.
+    Text(go, "Text", Vec2(0.5f), Vec2(0.5f), Vec2(std::max(size.x - 16.0f, 1.0f), size.y), Vec2(0.0f), caption,
+         size.y * 0.45f)
+        .SetShrinkToFit(true);
     return button;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/Label.h"
 
+#include <algorithm>
+
 namespace zk {
 
 Label::Label()
@@ -64,6 +66,12 @@ void Label::SetFont(std::shared_ptr<Font> font)
         _font = std::move(font), Changed();
 }
 
+void Label::SetShrinkToFit(bool shrink)
+{
+    if (shrink != _shrink)
+        _shrink = shrink, Changed();
+}
+
 void Label::EnsureLayout(Vec2 size, float pixelScale)
 {
     if (_laidOutVersion == _version && _laidOutSize == size && _laidOutScale == pixelScale)
@@ -87,6 +95,19 @@ void Label::EnsureLayout(Vec2 size, float pixelScale)
     options.Align = _align;
     options.VerticalAlign = _valign;
     LayoutText(_parsed, *_font, options, _layout);
+    if (!_shrink || size.x <= 0.0f || size.y <= 0.0f)
+        return;
+    // Glyph advances do not scale exactly with the size: a few rounds settle it.
+    float scale = 1.0f;
+    for (int round = 0; round < 4; ++round) {
+        const float over = std::max(_wrap ? 0.0f : _layout.Size.x / size.x, _layout.Size.y / size.y);
+        if (over <= 1.0f)
+            break;
+        scale /= over * 1.01f;
+        base.Size = _fontSize * scale;
+        zk::RichText::Parse(_text, base, _rich, _parsed);
+        LayoutText(_parsed, *_font, options, _layout);
+    }
 }
 
 void Label::Populate(UiMesh& mesh, Vec2 size)

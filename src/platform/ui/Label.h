@@ -29,6 +29,10 @@ public:
     void SetBold(bool bold);
     bool RichText() const { return _rich; }
     void SetRichText(bool rich);
+    // Shrinks the text (never grows it) until it fits its rectangle, for
+    // captions that must not overflow their button at any screen size.
+    bool ShrinkToFit() const { return _shrink; }
+    void SetShrinkToFit(bool shrink);
     bool WordWrap() const { return _wrap; }
     void SetWordWrap(bool wrap);
     TextAlign Align() const { return _align; }
@@ -61,6 +65,7 @@ private:
     bool _bold = false;
     bool _rich = true;
     bool _wrap = false;
+    bool _shrink = false;
     bool _caret = false;
     TextAlign _align = TextAlign::Left;
     TextVerticalAlign _valign = TextVerticalAlign::Top;

@@ -160,6 +160,32 @@ TEST_F(TextTest, WrapsAtSpacesAndBetweenChineseCharacters)
     EXPECT_EQ(label.TextSize().x, 0.0f);
 }
 
+TEST_F(TextTest, AShrinkingCaptionFitsItsRectangleAndNeverGrows)
+{
+    GameObject& canvas = MakeCanvas();
+    GameObject& go = MakeRect(canvas, "Caption", {0, 0}, {0, 0}, {160, 60}, {0, 0});
+    Label& label = go.AddComponent<Label>();
+    label.SetFontSize(40);
+    label.SetText("Campaign and arena");
+    label.EnsureLayout({160, 60}, 1.0f);
+    const float natural = label.TextSize().x;
+    ASSERT_GT(natural, 160.0f) << "the case needs a caption wider than its button";
+    label.SetShrinkToFit(true);
+    for (Vec2 rect : {Vec2(160, 60), Vec2(90, 60), Vec2(400, 20)}) {
+        label.EnsureLayout(rect, 1.0f);
+        EXPECT_LE(label.TextSize().x, rect.x + 0.5f) << rect.x << "x" << rect.y;
+        EXPECT_LE(label.TextSize().y, rect.y + 0.5f) << rect.x << "x" << rect.y;
+        EXPECT_GT(label.TextSize().x, 0.0f);
+    }
+    // Room to spare: the text keeps its own size.
+    label.SetText("OK");
+    label.EnsureLayout({160, 60}, 1.0f);
+    const float shrunkOk = label.TextSize().x;
+    label.SetShrinkToFit(false);
+    label.EnsureLayout({160, 60}, 1.0f);
+    EXPECT_FLOAT_EQ(shrunkOk, label.TextSize().x);
+}
+
 TEST_F(TextTest, AlignmentPlacesTheLineInItsRectangle)
 {
     GameObject& canvas = MakeCanvas();
