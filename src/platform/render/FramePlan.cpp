@@ -186,6 +186,19 @@ void FramePlan::Split(DrawBatch b, size_t shadowEnd, size_t viewStart, size_t en
     }
 }
 
+bool FramePlan::SameMeshOrder(const Item& a, const Item& b)
+{
+    // By look, then by pass (shadow only, both, view only), then as enabled.
+    if (a.Texture != b.Texture)
+        return a.Texture < b.Texture;
+    if (a.Flags != b.Flags)
+        return a.Flags < b.Flags;
+    const int ra = PassRank(a.InView, a.InShadow), rb = PassRank(b.InView, b.InShadow);
+    if (ra != rb)
+        return ra < rb;
+    return a.Order < b.Order;
+}
+
 void FramePlan::Group()
 {
     // Instances keep the order the renderers were enabled in (std::sort with a
@@ -193,14 +206,7 @@ void FramePlan::Group()
     std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
         if (a.MeshId != b.MeshId)
             return a.MeshId < b.MeshId;
-        if (a.Texture != b.Texture)
-            return a.Texture < b.Texture;
-        if (a.Flags != b.Flags)
-            return a.Flags < b.Flags;
-        int ra = PassRank(a.InView, a.InShadow), rb = PassRank(b.InView, b.InShadow);
-        if (ra != rb)
-            return ra < rb;
-        return a.Order < b.Order;
+        return SameMeshOrder(a, b);
     });
     for (size_t i = 0; i < _items.size();) {
         const Item& first = _items[i];
@@ -238,16 +244,7 @@ void FramePlan::Group()
 
 void FramePlan::Stream()
 {
-    std::sort(_streamItems.begin(), _streamItems.end(), [](const Item& a, const Item& b) {
-        if (a.Texture != b.Texture)
-            return a.Texture < b.Texture;
-        if (a.Flags != b.Flags)
-            return a.Flags < b.Flags;
-        int ra = PassRank(a.InView, a.InShadow), rb = PassRank(b.InView, b.InShadow);
-        if (ra != rb)
-            return ra < rb;
-        return a.Order < b.Order;
-    });
+    std::sort(_streamItems.begin(), _streamItems.end(), &FramePlan::SameMeshOrder);
     for (size_t i = 0; i < _streamItems.size();) {
         const Item& first = _streamItems[i];
         DrawBatch b;

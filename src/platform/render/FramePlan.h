@@ -109,6 +109,8 @@ private:
         bool InShadow;
         bool Bakeable;
     };
+    // Order of items that share a mesh: by look, pass and enable order.
+    static bool SameMeshOrder(const Item& a, const Item& b);
     void Group();
     void Stream();
     void Place(const DrawBatch& b, bool inView, bool inShadow);

@@ -50,6 +50,4 @@ zk::GameObject& Picture(zk::GameObject& parent, const std::string& name, const s
     return card;
 }
 
-std::string ZarvokName(int32_t id) { return "Zarvok " + std::to_string(id + 1); }
-
 } // namespace zarvok::popup_layout

@@ -54,6 +54,4 @@ zk::Label& Caption(zk::Button& button);
 zk::GameObject& Picture(zk::GameObject& parent, const std::string& name, const std::string& text, int colour,
                         Vec2 size, Vec2 position);
 
-std::string ZarvokName(int32_t id);
-
 } // namespace zarvok::popup_layout
