@@ -106,6 +106,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
             o.Windowed = true;
         } else if (a == "--stats") {
             o.Stats = true;
+        } else if (a == "--career") {
+            o.Career = true;
+        } else if (a == "--days-per-level" || a == "--arena-every") {
+            if (!value(v))
+                break;
+            int& n = a == "--arena-every" ? o.ArenaEvery : o.DaysPerLevel;
+            if (!ParseNumber(v, n) || n < 1) {
+                r.Error = a + " wants a count of 1 or more, got '" + v + "'";
+                break;
+            }
         } else if (a == "--seed") {
             if (!value(v))
                 break;
@@ -155,6 +165,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
                 r.Error = "--levels wants a count of 1 or more, got '" + v + "'";
                 break;
             }
+            o.LevelsGiven = true;
         } else if (a == "--report") {
             if (!value(v)) // "-" (standard output) is accepted: it does not start with "--"
                 break;
@@ -248,6 +259,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         r.Error = "--screenshot-after needs --screenshot FILE";
     else if (o.Record && o.Replay)
         r.Error = "--record and --replay cannot be combined";
+    else if (o.Career && !o.Autoplay)
+        r.Error = "--career is played by the built-in player: it needs --autoplay";
+    else if (o.Career && (o.Level || o.Arena || o.Scene || o.Zarvok || !o.Upgrades.empty()))
+        r.Error = "--career starts from the splash with the player's own progress: it cannot be combined with "
+                  "--level, --arena, --scene, --zarvok or --upgrades";
+    else if (!o.Career && (seen.count("--days-per-level") || seen.count("--arena-every")))
+        r.Error = std::string(seen.count("--days-per-level") ? "--days-per-level" : "--arena-every") +
+                  " shapes a career: it needs --career";
+    else if (o.Career && (o.Record || o.Replay))
+        r.Error = "--career runs on a calendar of its own that a recording does not keep: it cannot be combined "
+                  "with --record or --replay";
     else if (o.Replay && o.DataDir)
         r.Error = "--replay plays in a scratch data folder of its own; --data-dir cannot be combined with it";
     if (!r.Ok())
@@ -277,6 +299,11 @@ std::string UsageText()
            "  --arena MAP            play a match on arena map MAP (1 or 2) against nine rivals\n"
            "  --levels K             with --autoplay, play K levels in a row (next after a win, replay after a loss)\n"
            "  --autoplay             a built-in bot plays\n"
+           "  --career               with --autoplay, play the whole game from the splash as a player would:\n"
+           "                         login rewards, quests, the lab, the campaign in order, arena matches;\n"
+           "                         ends after level 60's win, --levels K campaign levels or --max-seconds\n"
+           "  --days-per-level D     in a career, a calendar day passes every D campaign levels (default 1)\n"
+           "  --arena-every K        in a career, an arena match every K campaign levels once it opens (default 5)\n"
            "  --zarvok ID            own and equip roster zarvok ID (0-15) for this run\n"
            "  --upgrades LIST        upgrade steps for the equipped zarvok, e.g. POWER=3,SPEED\n"
            "  --report FILE          write a JSON report at exit (- for standard output)\n"

@@ -32,6 +32,13 @@ struct CommandLine {
     std::vector<UpgradeStep> Upgrades;
     std::optional<int> Zarvok; // roster id to own and equip for this run
     int Levels = 1;
+    bool LevelsGiven = false; // --levels was on the command line
+    // --career (with --autoplay): the whole game from the splash, through the
+    // menu's rewards, lab and deploy; a calendar day passes every
+    // DaysPerLevel campaign levels played, an arena match every ArenaEvery.
+    bool Career = false;
+    int DaysPerLevel = 1;
+    int ArenaEvery = 5;
     std::optional<std::string> Ads; // ready | none | fail
     // --network online|offline: the internet check's answer, forced (tests,
     // demos); unset, the desktop's routing tables decide.

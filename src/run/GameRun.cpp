@@ -24,6 +24,8 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/StateHash.h"
 #include "platform/core/Time.h"
+#include "platform/datetime/Clock.h"
+#include "platform/datetime/LongDate.h"
 #include "platform/resources/Resources.h"
 #include "platform/services/AdOverlay.h"
 #include "platform/services/LocalAdService.h"
@@ -32,6 +34,7 @@
 #include "platform/store/DataDirLock.h"
 #include "platform/store/Settings.h"
 #include "run/AutoPilot.h"
+#include "run/CareerPilot.h"
 #include "run/LevelRun.h"
 #include "run/RunRecording.h"
 #include "run/RunReport.h"
@@ -45,6 +48,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <optional>
 
 namespace zarvok {
@@ -189,6 +193,7 @@ int RunGame(const CommandLine& given)
     bool started = true, badScene = false;
     RunReport report;
     zk::Ref<LevelRun> run;
+    zk::Ref<CareerPilot> careerPilot;
 
     auto start = [&] {
         // The arena's screens and roster, wired afresh for this run.
@@ -222,6 +227,11 @@ int RunGame(const CommandLine& given)
             GameSave::GameMode = GameEnum::GameMode::MultiPlayer;
             report.Mode = "arena";
             first = first.empty() ? first : std::string(Constants::GameScene);
+        } else if (options.Career) {
+            // From the splash, as a player starts the game, on the career's own calendar.
+            const zk::LocalDate day = CareerPilot::StartCalendar();
+            zk::Log::Info("career: the calendar starts on " + zk::LongDate::Format(day));
+            report.Mode = "career";
         } else if (options.Level || options.Headless || options.Autoplay) {
             // A campaign level: the one asked for, else the one the player has reached.
             const int level = options.Level.value_or(GameModels::ReachedCampaignLevel());
@@ -245,6 +255,9 @@ int RunGame(const CommandLine& given)
         keeper.AddComponent<SaveFailureNotice>();
         run = &keeper.AddComponent<LevelRun>();
         run->LevelsWanted = options.Autoplay ? options.Levels : 1;
+        run->Career = options.Career;
+        if (options.Career && !options.LevelsGiven)
+            run->LevelsWanted = std::numeric_limits<int>::max(); // until level 60 is won
         // A player at the window carries on from the result screens.
         run->EndOnResult = recording.Replaying() ? recording.RecordedEndOnResult() : options.Headless || options.Autoplay;
         run->WaitForPilot = options.Autoplay;
@@ -263,6 +276,15 @@ int RunGame(const CommandLine& given)
             auto& pilot = keeper.AddComponent<ScreenPilot>();
             pilot.Run = run;
             pilot.TakeAds = options.Ads && *options.Ads == "ready";
+            pilot.Career = options.Career;
+            if (options.Career) {
+                auto& career = keeper.AddComponent<CareerPilot>();
+                career.Run = run;
+                career.DaysPerLevel = options.DaysPerLevel;
+                career.ArenaEvery = options.ArenaEvery;
+                career.AdsReady = pilot.TakeAds;
+                careerPilot = &career;
+            }
         }
         if (!zk::SceneManager::LoadSceneNow(first)) {
             started = false;
@@ -283,6 +305,16 @@ int RunGame(const CommandLine& given)
     if (LevelRun* r = run.Get())
         r->Fill(report);
     report.MeatAfter = StoredMeat();
+    if (options.Career) {
+        report.Career = true;
+        if (CareerPilot* career = careerPilot.Get())
+            report.CareerSummary = career->Totals();
+        const LevelRun* r = run.Get();
+        report.CareerSummary.Stop = r && r->Finished() && r->CareerDone() ? (r->CampaignWon() ? "won" : "levels")
+                                    : options.MaxSeconds && report.SimSeconds >= *options.MaxSeconds - 0.5 ? "time"
+                                                                                                            : "quit";
+        zk::Clock::UseSystemTime();
+    }
     const GameData& totals = GameModels::GetGameData();
     report.Totals = {totals.IoTotalPlay, totals.IoTotalWin, totals.IoTotalKill};
     report.SaveErrors = zk::Settings::WriteFailures();

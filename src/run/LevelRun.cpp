@@ -5,12 +5,15 @@
 #include "arena/PopupWinIO.h"
 #include "arena/RankUI.h"
 #include "city/LevelSpawnAtomBomb.h"
+#include "data/DinoModels.h"
+#include "data/GameModels.h"
 #include "level/GameManager.h"
 #include "level/PopupLose.h"
 #include "level/PopupWin.h"
 #include "level/RoomManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "vocab/Constants.h"
 #include "vocab/GameSave.h"
 #include "zarvok/DinoController.h"
@@ -31,6 +34,23 @@ void LevelRun::Attach(GameManager& manager)
     result.Arena = GameSave::GameMode == GameEnum::GameMode::MultiPlayer;
     result.Level = result.Arena ? 0 : GameSave::GetCurrentLevel();
     result.Map = result.Arena ? IoManager::MapId : 0;
+    // Which try at this level, or which match, this is.
+    result.Attempt = 0;
+    for (const LevelResult& before : _levels)
+        if (before.Arena == result.Arena && before.Level == result.Level)
+            ++result.Attempt;
+    result.Day = CareerDay;
+    result.ZarvokId = DinoModels::GetData().DinoEquipId;
+    if (const DinoOwner* owner = DinoModels::GetDinoOwner(result.ZarvokId)) {
+        result.PowerStep = owner->UpgradePowerIndex;
+        result.SpeedStep = owner->UpgradeSpeedIndex;
+        if (const DinoConfig* c = DinoModels::GetDinoConfig(result.ZarvokId)) {
+            result.Power = c->PowerAt(result.PowerStep).Value;
+            result.Speed = c->SpeedAt(result.SpeedStep).Value;
+        }
+    }
+    result.MeatBefore = result.MeatAfter = GameModels::GetGameData().Meat;
+    _startedAt = zk::Time::UnscaledSeconds();
     const size_t index = _levels.size() - 1;
     profile->OnDestroyBuildingCallback.AddListener(*this, [this, index](bool mine, GameEnum::BuildingType) {
         if (mine)
@@ -101,12 +121,19 @@ void LevelRun::Track()
     if (LevelSpawnAtomBomb::Exists())
         _levels.back().BombsDropped = LevelSpawnAtomBomb::Instance().Dropped();
     std::string open = ResultOnScreen();
+    // What the result screens paid (the tripling included) stays in the balance when the level is left.
+    if (!open.empty())
+        _levels.back().MeatAfter = GameModels::GetGameData().Meat;
     // A match's loss screen leads on to its results list: one result, two screens.
     if (!open.empty() && open != _openResult && _levels.back().Arena)
         RecordArena(_levels.back());
     if (!open.empty() && open != _openResult) {
+        if (_openResult.empty())
+            _levels.back().Seconds = zk::Time::UnscaledSeconds() - _startedAt;
         if (open != "PopupLoseIO")
             ++_resultsShown;
+        if (!_levels.back().Arena)
+            ++_campaignResults;
         zk::Log::Info("run: " + open + " is open");
     }
     _openResult = std::move(open);
@@ -131,7 +158,7 @@ void LevelRun::Update()
         // Out of the levels and into the menu: nothing is left to play, unless
         // the pilot goes from there into the next arena match.
         const bool nextMatch = WaitForPilot && WantsAnotherLevel() && !_levels.empty() && _levels.back().Arena;
-        if (EndOnResult && !_finished && _resultsShown > 0 && !nextMatch &&
+        if (EndOnResult && !_finished && _resultsShown > 0 && !nextMatch && !Career &&
             zk::SceneManager::ActiveName() == Constants::MenuScene) {
             _finished = true;
             OnFinished.Invoke();
@@ -147,6 +174,21 @@ void LevelRun::Update()
         return;
     _finished = true;
     OnFinished.Invoke();
+}
+
+bool LevelRun::CampaignWon() const
+{
+    for (auto it = _levels.rbegin(); it != _levels.rend(); ++it)
+        if (!it->Arena)
+            return it->Level >= Constants::MaxLevel && it->Outcome == "win";
+    return false;
+}
+
+bool LevelRun::CareerDone() const { return _campaignResults >= LevelsWanted || CampaignWon(); }
+
+bool LevelRun::WantsAnotherLevel() const
+{
+    return Career ? !CareerDone() : _resultsShown < LevelsWanted;
 }
 
 void LevelRun::Fill(RunReport& report) const

@@ -28,13 +28,25 @@ public:
     bool EndOnResult = true;
     // A screen pilot acts on the result screens before the run ends.
     bool WaitForPilot = false;
+    // A career: LevelsWanted counts campaign attempts only (arena matches
+    // come between them), the run also ends on level 60's win, and going
+    // back to the menu does not end it.
+    bool Career = false;
+    // The calendar day a career is on, written into each new attempt (its pilot keeps it).
+    int CareerDay = 1;
 
     // The result screen open now ("PopupWin", "PopupLose", "PopupLoseIO",
     // "PopupWinIO"), or empty.
     const std::string& OpenResult() const { return _openResult; }
     int ResultsShown() const { return _resultsShown; }
     // True while the run means to play on after the open result screen.
-    bool WantsAnotherLevel() const { return _resultsShown < LevelsWanted; }
+    bool WantsAnotherLevel() const;
+    // Campaign levels that reached a result screen.
+    int CampaignResults() const { return _campaignResults; }
+    // The career is over: level 60 won, or the campaign attempts wanted played.
+    bool CareerDone() const;
+    // The last campaign level played was level 60, won.
+    bool CampaignWon() const;
     // The pilot has finished with the open result screen.
     void PilotDone() { _pilotDone = true; }
     bool Finished() const { return _finished; }
@@ -61,6 +73,8 @@ private:
     std::vector<LevelResult> _levels;
     std::string _openResult;
     int _resultsShown = 0;
+    int _campaignResults = 0;
+    double _startedAt = 0.0; // sim seconds when the attempt began
     bool _pilotDone = false;
     bool _finished = false;
     bool _setupFailed = false;

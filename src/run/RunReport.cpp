@@ -44,6 +44,30 @@ void WriteLevel(nlohmann::ordered_json& j, const LevelResult& l)
     j["roster"] = std::move(roster);
 }
 
+nlohmann::ordered_json CareerEntry(const LevelResult& l)
+{
+    nlohmann::ordered_json e;
+    e["kind"] = l.Arena ? "arena" : "campaign";
+    e["level"] = l.Level;
+    e["attempt"] = l.Attempt;
+    e["day"] = l.Day;
+    e["outcome"] = l.Outcome;
+    e["seconds"] = l.Seconds;
+    e["zarvok"] = l.ZarvokId;
+    e["powerStep"] = l.PowerStep;
+    e["speedStep"] = l.SpeedStep;
+    e["power"] = l.Power;
+    e["speed"] = l.Speed;
+    e["zarvokLevel"] = l.ZarvokLevel;
+    e["meatBefore"] = l.MeatBefore;
+    e["meatAfter"] = l.MeatAfter;
+    if (l.Arena) {
+        e["map"] = l.Map;
+        e["rank"] = l.Rank;
+    }
+    return e;
+}
+
 } // namespace
 
 std::string RunReport::ToJson() const
@@ -73,6 +97,15 @@ std::string RunReport::ToJson() const
         levels.push_back(std::move(entry));
     }
     j["levels"] = std::move(levels);
+    if (Career) {
+        nlohmann::ordered_json career = nlohmann::ordered_json::array();
+        for (const LevelResult& l : Levels)
+            career.push_back(CareerEntry(l));
+        j["career"] = std::move(career);
+        const CareerTotals& t = CareerSummary;
+        j["careerTotals"] = {{"days", t.Days},           {"loginClaims", t.LoginClaims}, {"questClaims", t.QuestClaims},
+                             {"upgradeSteps", t.UpgradeSteps}, {"unlocks", t.Unlocks},     {"stop", t.Stop}};
+    }
     if (Mode == "arena") {
         j["IoTotalPlay"] = Totals.IoTotalPlay;
         j["IoTotalWin"] = Totals.IoTotalWin;

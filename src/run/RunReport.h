@@ -46,6 +46,30 @@ struct LevelResult {
     int Rank = 0;
     int RivalsDead = 0;
     std::vector<ArenaParticipant> Roster;
+    // A career's bookkeeping of the attempt: which try at this level (or
+    // which match) it was, the calendar day, the sim seconds from the level's
+    // start to its result screen, the zarvok played and its upgrade steps,
+    // and the meat balance when the level started and when it was left.
+    int Attempt = 0;
+    int Day = 0;
+    double Seconds = 0.0;
+    int ZarvokId = 0;
+    int PowerStep = 0;
+    int SpeedStep = 0;
+    float Power = 0.0f; // the zarvok's power and speed at those steps
+    float Speed = 0.0f;
+    int64_t MeatBefore = 0;
+    int64_t MeatAfter = 0;
+};
+
+// What a career did between its levels, and why it stopped.
+struct CareerTotals {
+    int Days = 1;          // calendar days the career saw (the first included)
+    int LoginClaims = 0;   // login reward days claimed
+    int QuestClaims = 0;   // quest rewards claimed
+    int UpgradeSteps = 0;  // lab upgrades bought
+    int Unlocks = 0;       // zarvoks bought or claimed in the lab
+    std::string Stop;      // "won" (level 60), "levels" (--levels), "time" (--max-seconds), or another end
 };
 
 // The store's arena statistics.
@@ -73,6 +97,9 @@ struct RunReport {
     // The result screen open when the run ended ("PopupWin", "PopupLose"); empty for none.
     std::string Popup;
     std::vector<LevelResult> Levels;
+    // --career: every level attempt and arena match in order, and the totals.
+    bool Career = false;
+    CareerTotals CareerSummary;
     // Arena runs: the stored statistics after the run.
     ArenaTotals Totals;
     // Windowed runs: the frames drawn and their figures; absent headless.

@@ -19,36 +19,16 @@
 #include "platform/services/Services.h"
 #include "platform/ui/UiTestDriver.h"
 #include "run/LevelRun.h"
+#include "run/UiPaths.h"
 #include "vocab/Constants.h"
 #include "vocab/GameSave.h"
 
 #include <string>
 
 namespace zarvok {
-namespace {
-
-// "Root/child/.../object", the path the UI driver looks objects up by.
-std::string PathOf(const zk::GameObject& go)
-{
-    std::string path = go.Name();
-    for (const zk::Transform* t = go.transform().Parent(); t; t = t->Parent())
-        path = t->gameObject().Name() + "/" + path;
-    return path;
-}
-
-zk::GameObject* FindNamed(zk::Transform& from, std::string_view name)
-{
-    if (from.gameObject().Name() == name)
-        return &from.gameObject();
-    for (zk::Transform* child : from.Children())
-        if (zk::GameObject* found = FindNamed(*child, name))
-            return found;
-    return nullptr;
-}
-
-zk::GameObject* Active(zk::GameObject* go) { return go && go->ActiveInHierarchy() ? go : nullptr; }
-
-} // namespace
+using ui_paths::Active;
+using ui_paths::FindNamed;
+using ui_paths::PathOf;
 
 bool ScreenPilot::AdOnScreen()
 {
@@ -136,8 +116,10 @@ bool ScreenPilot::OnResult(bool won)
         run->PilotDone();
         return true;
     }
+    // A career goes back through the menu (its rewards, the lab, the deploy).
+    const char* moveOn = Career ? "ButtonMenu" : won ? "ButtonNext" : "ButtonReplay";
     if (!_moveOnPressed)
-        _moveOnPressed = Press(FindNamed(screen.transform(), won ? "ButtonNext" : "ButtonReplay"));
+        _moveOnPressed = Press(FindNamed(screen.transform(), moveOn));
     return true;
 }
 
@@ -197,7 +179,8 @@ void ScreenPilot::Update()
         return;
     }
     if (zk::SceneManager::ActiveName() == Constants::MenuScene) {
-        OnMenu();
+        if (!Career) // a career's own pilot plays the menu
+            OnMenu();
         return;
     }
     // The other screens live in the game scene; elsewhere there is nothing to press.

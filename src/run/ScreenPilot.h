@@ -26,7 +26,13 @@ public:
 
     // Take the revive and tripling ads (only when ads are known to fill).
     bool TakeAds = false;
+    // In a career the result screens lead back to the menu, where the
+    // career's pilot takes over.
+    bool Career = false;
     zk::Ref<LevelRun> Run;
+
+    // True while an advertisement covers the screen (nothing is pressed then).
+    static bool AdOnScreen();
 
 protected:
     void Update() override;
@@ -40,7 +46,6 @@ private:
     // The arena's loss screen, results list, and the menu's way into the next match.
     bool OnArenaResults();
     void OnMenu();
-    static bool AdOnScreen();
 
     float _sinceAction = 0.0f;
     float _waitingForAd = 0.0f;

@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+"""Writes the balance page of a career from its report.
+
+    tools/balance/balance.py REPORT.json [--out docs/balance.md] [--png docs/balance.png]
+
+REPORT.json is what `zarvok --headless --autoplay --career --report FILE`
+wrote. The page has a table per campaign level (attempts, seconds of the
+winning attempt and of all attempts, the zarvok and its steps, its level
+reached, the meat balance when the level was left) and a picture drawn by
+gnuplot with four panels along the campaign: attempts, seconds, meat, and
+the zarvok's strength (its power at its steps).
+"""
+
+import argparse
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+def power(entry):
+    return entry.get("power", 0)
+
+
+def per_level(career):
+    """Campaign levels in the order first played: their attempts."""
+    levels = {}
+    for e in career:
+        if e.get("kind") != "campaign":
+            continue
+        levels.setdefault(e["level"], []).append(e)
+    return [(lv, levels[lv]) for lv in sorted(levels)]
+
+
+def table(rows):
+    out = ["| level | attempts | outcome | seconds (last) | seconds (all) | zarvok | power/speed steps | "
+           "zarvok level | meat after | strength |",
+           "|---:|---:|---|---:|---:|---:|---|---:|---:|---:|"]
+    for lv, attempts in rows:
+        last = attempts[-1]
+        total = sum(a["seconds"] for a in attempts)
+        out.append("| %d | %d | %s | %.0f | %.0f | %d | %d/%d | %d | %d | %d |" % (
+            lv, len(attempts), last["outcome"], last["seconds"], total, last["zarvok"], last["powerStep"],
+            last["speedStep"], last["zarvokLevel"], last["meatAfter"], power(last)))
+    return "\n".join(out)
+
+
+def arena_table(career):
+    matches = [e for e in career if e.get("kind") == "arena"]
+    if not matches:
+        return "No arena match was played."
+    out = ["| match | day | map | outcome | rank | seconds | zarvok | meat after |", "|---:|---:|---:|---|---:|---:|---:|---:|"]
+    for i, m in enumerate(matches, 1):
+        out.append("| %d | %d | %d | %s | %d | %.0f | %d | %d |" % (
+            i, m["day"], m.get("map", 0), m["outcome"], m.get("rank", 0), m["seconds"], m["zarvok"], m["meatAfter"]))
+    return "\n".join(out)
+
+
+def plot(rows, career, png):
+    with tempfile.TemporaryDirectory() as work:
+        data = os.path.join(work, "levels.dat")
+        with open(data, "w") as f:
+            for lv, attempts in rows:
+                last = attempts[-1]
+                f.write("%d %d %.1f %.1f %d %d\n" % (lv, len(attempts), last["seconds"],
+                                                     sum(a["seconds"] for a in attempts), last["meatAfter"],
+                                                     power(last)))
+        script = os.path.join(work, "plot.gp")
+        with open(script, "w") as f:
+            f.write("""set terminal pngcairo size 1200,1000 font "sans,10"
+set output '%s'
+set multiplot layout 4,1 title "Career along the campaign"
+set grid
+set xrange [0.5:60.5]
+set xtics 5
+set lmargin 12
+set style fill solid 0.6
+set boxwidth 0.7
+set ylabel "attempts"
+set yrange [0:*]
+plot '%s' using 1:2 with boxes lc rgb "#c04030" notitle
+set ylabel "seconds"
+plot '%s' using 1:3 with linespoints lc rgb "#3060c0" pt 7 ps 0.6 title "winning attempt", \\
+     '' using 1:4 with lines lc rgb "#90a0d0" dt 2 title "all attempts"
+set ylabel "meat"
+plot '%s' using 1:5 with linespoints lc rgb "#d08020" pt 7 ps 0.6 title "balance when the level was left"
+set ylabel "power"
+set xlabel "campaign level"
+plot '%s' using 1:6 with steps lc rgb "#209050" lw 2 title "zarvok played (power at its steps)"
+unset multiplot
+""" % (png, data, data, data, data))
+        subprocess.run(["gnuplot", script], check=True)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("report")
+    ap.add_argument("--out", default="docs/balance.md")
+    ap.add_argument("--png", default="docs/balance.png")
+    ap.add_argument("--command", default="", help="the command that made the report, quoted on the page")
+    a = ap.parse_args()
+    with open(a.report) as f:
+        report = json.load(f)
+    career = report.get("career")
+    if career is None:
+        sys.exit("balance: %s is not a career report (no 'career' list)" % a.report)
+    rows = per_level(career)
+    totals = report.get("careerTotals", {})
+    plot(rows, career, a.png)
+    won = [lv for lv, at in rows if at[-1]["outcome"] == "win"]
+    worst = max((len(at) for _, at in rows), default=0)
+    meat = [e["meatAfter"] for e in career]
+    lines = [
+        "# Balance of a career",
+        "",
+        "Written by `tools/balance/balance.py` from the report of a whole career played by the built-in player "
+        "from a fresh data directory" + (" (`%s`)." % a.command if a.command else "."),
+        "Each campaign level is played until won; the meat goes to the lab by the career's plain policy "
+        "(a stronger zarvok when one can be had, else the equipped zarvok's weaker stat).",
+        "",
+        "- levels won: %d of %d played; the most attempts at one level: %d" % (len(won), len(rows), worst),
+        "- level attempts: %d, arena matches: %d, calendar days: %s" % (
+            sum(len(at) for _, at in rows), sum(1 for e in career if e.get("kind") == "arena"), totals.get("days", "?")),
+        "- login claims: %s, quest claims: %s, upgrade steps bought: %s, zarvoks unlocked in the lab: %s" % (
+            totals.get("loginClaims", "?"), totals.get("questClaims", "?"), totals.get("upgradeSteps", "?"),
+            totals.get("unlocks", "?")),
+        "- meat at the end: %d (highest balance %d); sim time %.0f s, wall time %.1f s; stopped: %s" % (
+            meat[-1] if meat else 0, max(meat, default=0), report.get("simSeconds", 0), report.get("wallSeconds", 0),
+            totals.get("stop", "?")),
+        "",
+        "![Attempts, seconds, meat and strength per level](%s)" % os.path.basename(a.png),
+        "",
+        "## Per level",
+        "",
+        "Seconds are simulated seconds from the level's start (its mission screen) to its result screen. "
+        "Strength is the equipped zarvok's power at its steps.",
+        "",
+        table(rows),
+        "",
+        "## Arena matches",
+        "",
+        arena_table(career),
+        "",
+    ]
+    with open(a.out, "w") as f:
+        f.write("\n".join(lines))
+    print("balance: wrote %s and %s" % (a.out, a.png))
+
+
+if __name__ == "__main__":
+    main()
