@@ -32,6 +32,16 @@ def per_level(career):
     return [(lv, levels[lv]) for lv in sorted(levels)]
 
 
+def earned_by_level(career):
+    """Meat paid by levels and matches up to and including each campaign level."""
+    total, out = 0, {}
+    for e in career:
+        total += max(0, e["meatAfter"] - e["meatBefore"])
+        if e.get("kind") == "campaign":
+            out[e["level"]] = total
+    return out
+
+
 def table(rows):
     out = ["| level | attempts | outcome | seconds (last) | seconds (all) | zarvok | power/speed steps | "
            "zarvok level | meat after | strength |",
@@ -59,12 +69,13 @@ def arena_table(career):
 def plot(rows, career, png):
     with tempfile.TemporaryDirectory() as work:
         data = os.path.join(work, "levels.dat")
+        earned = earned_by_level(career)
         with open(data, "w") as f:
             for lv, attempts in rows:
                 last = attempts[-1]
-                f.write("%d %d %.1f %.1f %d %d\n" % (lv, len(attempts), last["seconds"],
-                                                     sum(a["seconds"] for a in attempts), last["meatAfter"],
-                                                     power(last)))
+                f.write("%d %d %.1f %.1f %d %d %d\n" % (lv, len(attempts), last["seconds"],
+                                                        sum(a["seconds"] for a in attempts), last["meatAfter"],
+                                                        power(last), earned.get(lv, 0)))
         script = os.path.join(work, "plot.gp")
         with open(script, "w") as f:
             f.write("""set terminal pngcairo size 1200,1000 font "sans,10"
@@ -83,7 +94,8 @@ set ylabel "seconds"
 plot '%s' using 1:3 with linespoints lc rgb "#3060c0" pt 7 ps 0.6 title "winning attempt", \\
      '' using 1:4 with lines lc rgb "#90a0d0" dt 2 title "all attempts"
 set ylabel "meat"
-plot '%s' using 1:5 with linespoints lc rgb "#d08020" pt 7 ps 0.6 title "balance when the level was left"
+plot '%s' using 1:5 with linespoints lc rgb "#d08020" pt 7 ps 0.6 title "balance when the level was left", \\
+     '' using 1:7 with lines lc rgb "#806040" dt 2 title "earned so far (levels and matches)"
 set ylabel "power"
 set xlabel "campaign level"
 plot '%s' using 1:6 with steps lc rgb "#209050" lw 2 title "zarvok played (power at its steps)"
@@ -124,7 +136,8 @@ def main():
         "- login claims: %s, quest claims: %s, upgrade steps bought: %s, zarvoks unlocked in the lab: %s" % (
             totals.get("loginClaims", "?"), totals.get("questClaims", "?"), totals.get("upgradeSteps", "?"),
             totals.get("unlocks", "?")),
-        "- meat at the end: %d (highest balance %d); sim time %.0f s, wall time %.1f s; stopped: %s" % (
+        "- meat earned by levels and matches: %d; " % sum(max(0, e["meatAfter"] - e["meatBefore"]) for e in career) +
+        "meat at the end: %d (highest balance %d); sim time %.0f s, wall time %.1f s; stopped: %s" % (
             meat[-1] if meat else 0, max(meat, default=0), report.get("simSeconds", 0), report.get("wallSeconds", 0),
             totals.get("stop", "?")),
         "",
