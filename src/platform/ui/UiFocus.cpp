@@ -147,11 +147,14 @@ void UiFocus::Collect()
             const RectTransform* rect = go->GetComponent<RectTransform>();
             if (!rect || !rect->LaidOut())
                 continue;
+            const UiRect bounds = rect->ScreenRect();
+            if (bounds.Size().x >= 0.9f * screen.x && bounds.Size().y >= 0.9f * screen.y)
+                continue; // a tap-anywhere catcher (a first visit's overlay), not a place to move to
             const Vec2 at = rect->ScreenCenter();
             UiSystem::Hit hit;
             if (!OnScreen(at, screen) || !UiSystem::RaycastScenes(at, hit, false) || UiInput::HandlerFor(hit.Object) != go)
                 continue; // under another screen, or clipped away
-            _targets.push_back({go, rect->ScreenRect(), isDefault, isCancel});
+            _targets.push_back({go, bounds, isDefault, isCancel});
         }
     }
     g_lastHadTargets = !_targets.empty();

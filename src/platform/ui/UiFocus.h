@@ -2,7 +2,8 @@
 // Keyboard and controller focus: the screens without a pointer.
 //
 // A focus target is a Button (Focusable, interactable) or an InputField that
-// is on screen and uncovered at its centre, in either scene: a popup's
+// is on screen and uncovered at its centre, in either scene, and smaller than
+// the screen (a tap-anywhere catcher is no place to move to): a popup's
 // dimming fade keeps presses off what lies below it, so it also keeps the
 // focus in the popup. Arrows, the D-pad and the left stick move the focus to
 // the nearest target in their direction; Return, Space or a controller's A

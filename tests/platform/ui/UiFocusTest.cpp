@@ -116,6 +116,8 @@ protected:
 TEST_F(UiFocusTest, ArrowsWalkTheButtonsThatTakePressesAndReturnClicksThroughTheUi)
 {
     GameObject& canvas = MakeCanvas();
+    // Under the rest, a tap-anywhere catcher over the whole screen.
+    MakeButton(canvas, "CatchAll", {0, 0}).gameObject().GetComponent<RectTransform>()->Stretch();
     MakeButton(canvas, "TopLeft", {-300, -100});
     MakeButton(canvas, "TopRight", {300, -100}).Default = true;
     MakeButton(canvas, "Disabled", {0, -100}).Interactable = false;
@@ -130,7 +132,7 @@ TEST_F(UiFocusTest, ArrowsWalkTheButtonsThatTakePressesAndReturnClicksThroughThe
     EXPECT_EQ(FocusName(), "TopRight") << "the first key lands on the default button without moving";
     EXPECT_TRUE(UiFocus::RingShown());
     Tap(Key::Left);
-    EXPECT_EQ(FocusName(), "TopLeft") << "past the disabled button";
+    EXPECT_EQ(FocusName(), "TopLeft") << "past the disabled button and the catcher";
     Tap(Key::Down);
     EXPECT_EQ(FocusName(), "BottomLeft");
     Tap(Key::Right);
