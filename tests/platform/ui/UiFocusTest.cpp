@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputRecording.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -16,6 +17,9 @@
 #include "platform/ui/UiSystem.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <map>
 #include <string>
@@ -314,6 +318,50 @@ TEST_F(UiFocusTest, TheRingFramesTheFocusedButtonAndGoesWhenItIsCovered)
     MakePopup("Cover", 5);
     Tick();
     EXPECT_EQ(ringPixels(), 0) << "no ring on a button under a screen";
+}
+
+// The focus decides from the input state of the tick, which recordings keep:
+// a replay presses the same button at the same tick, and its click is no
+// pointer event of its own (a replay would drop it as live input).
+TEST_F(UiFocusTest, KeyPressesReplayFromTheRecordedInputState)
+{
+    GameObject& canvas = MakeCanvas();
+    MakeButton(canvas, "Left", {-300, 0});
+    MakeButton(canvas, "Right", {300, 0}).Default = true;
+    Tick();
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("zk_focus_" + std::to_string(::getpid()) + ".zkin");
+    std::string error;
+    {
+        InputRecorder recorder;
+        InputRecordingHeader header;
+        header.Version = "test";
+        header.Screen = Vec2(1920.0f, 1080.0f);
+        ASSERT_TRUE(recorder.Start(file, header, error)) << error;
+        Tap(Key::Left); // lands on the default
+        Tap(Key::Left);
+        Tap(Key::Return);
+        ASSERT_TRUE(recorder.Finish(0, error)) << error;
+    }
+    ASSERT_EQ(clicks["Left"], 1);
+    std::optional<InputRecordingFile> recording = ReadInputRecording(file, "test", error);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(recording) << error;
+    for (const RecordedInput& in : recording->Inputs)
+        EXPECT_EQ(in.What, RecordedInput::Kind::State);
+
+    UiInput::Reset();
+    clicks.clear();
+    InputPlayer player;
+    player.Start(*recording);
+    for (uint32_t i = 0; i < recording->Ticks; ++i) {
+        Input::PressKey(Key::Right); // live keys the replay must not see
+        Tick();
+        Input::ReleaseKey(Key::Right);
+    }
+    player.Stop();
+    EXPECT_EQ(clicks["Left"], 1) << "the replay pressed what the run pressed";
+    EXPECT_EQ(clicks["Right"], 0);
 }
 
 } // namespace
