@@ -279,7 +279,8 @@ void AutoPilot::Update()
     DinoProfile* profile = dino ? dino->DinoProfile.Get() : nullptr;
     if (!profile || profile->IsDeath) {
         _stick = zk::Vec2(0.0f);
-        zk::Input::SetVirtualStick(_stick);
+        if (DrivesStick)
+            zk::Input::SetVirtualStick(_stick);
         return;
     }
     // A new level (next or replay): forget the last one's city and target.
@@ -380,9 +381,14 @@ void AutoPilot::Update()
 
     float len = glm::length(want);
     _stick = len > 0.5f ? want / len : zk::Vec2(0.0f);
-    zk::Input::SetVirtualStick(_stick);
+    if (DrivesStick)
+        zk::Input::SetVirtualStick(_stick);
 }
 
-void AutoPilot::OnDisable() { zk::Input::SetVirtualStick(zk::Vec2(0.0f)); }
+void AutoPilot::OnDisable()
+{
+    if (DrivesStick)
+        zk::Input::SetVirtualStick(zk::Vec2(0.0f));
+}
 
 } // namespace zarvok

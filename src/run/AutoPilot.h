@@ -31,6 +31,9 @@ public:
     static constexpr float FleeRecheckSeconds = 0.4f;
 
     zk::Vec2 LastStick() const { return _stick; }
+    // False: it only decides (LastStick) and something else moves a device
+    // with it, the arrow keys or a controller's stick.
+    bool DrivesStick = true;
 
 protected:
     void Update() override;

@@ -48,6 +48,7 @@ zk::Button& CloseButton(zk::GameObject& panel, T& owner, std::type_identity_t<vo
     zk::Button& close = Button(panel, "ButtonClose", Vec2(1, 0), Vec2(1, 0), Vec2(80, 80), Vec2(-16, 16), "X",
                                Vec4(0.55f, 0.2f, 0.2f, 1));
     close.gameObject().AddComponent<ButtonUI>();
+    close.Cancel = true; // Escape, or a controller's B
     OnClick(close, owner, handler);
     return close;
 }

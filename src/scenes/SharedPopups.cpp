@@ -44,6 +44,7 @@ void BuildPopupConfirm(zk::Scene& scene)
     zk::Button& no = ui::Button(*f.Panel, "ButtonNo", kCentre, kCentre, Vec2(260, 90), Vec2(-150, 140), "No",
                                 ui::PlainColour);
     no.gameObject().AddComponent<ButtonUI>();
+    no.Default = no.Cancel = true; // a key never confirms on its own
     popup.ButtonYes = &yes.gameObject();
     popup.ButtonNo = &no.gameObject();
     popup.TxtYes = &ui::CaptionOf(yes);

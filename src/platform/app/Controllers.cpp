@@ -1,6 +1,5 @@
 #include "platform/app/Controllers.h"
 
-#include "platform/app/UiBridge.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 
@@ -17,7 +16,8 @@ Controllers::~Controllers()
 
 namespace {
 
-// The key a controller button stands for on the screens.
+// The key a controller button stands for: A presses, B and Start go back
+// (pause in a level), the D-pad is the arrows (focus on the screens, steering in a level).
 std::optional<Key> KeyForButton(Uint8 button)
 {
     switch (button) {
@@ -26,6 +26,14 @@ std::optional<Key> KeyForButton(Uint8 button)
     case SDL_CONTROLLER_BUTTON_B:
     case SDL_CONTROLLER_BUTTON_START:
         return Key::Escape;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return Key::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return Key::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return Key::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return Key::Right;
     default:
         return std::nullopt;
     }
@@ -43,9 +51,8 @@ bool Controllers::Handle(const SDL_Event& e)
             Input::ReleaseKey(*k);
             return true;
         }
+        // The screens read the keys in the next tick (UiFocus), as the keyboard's.
         Input::PressKey(*k);
-        if (*k == Key::Return)
-            UiBridge::KeyReturn();
         return true;
     }
     if (e.type == SDL_CONTROLLERDEVICEADDED) {

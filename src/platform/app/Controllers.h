@@ -4,8 +4,9 @@
 // which SDL reads when its controller subsystem starts): opened when plugged
 // in, also mid-game, closed when pulled out. The first one drives the
 // left-stick direction and takes the rumble. Any controller's buttons work
-// the screens: A presses (as Return: the screen's default button), B and
-// Start go back (as Escape: pause and resume in a level).
+// the screens: A presses (as Return: the focused button), B and Start go back
+// (as Escape: close a screen, pause and resume in a level), and the D-pad is
+// the arrow keys (the focus on the screens, steering in a level).
 
 #include "platform/core/Math.h"
 

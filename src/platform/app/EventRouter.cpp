@@ -47,10 +47,10 @@ void EventRouter::Handle(const SDL_Event& e, float pointScale, Vec2 drawable, Fr
             break;
         if (down) {
             Input::PressKey(*k);
+            // Return, Space, Escape and the arrows work the screens from the
+            // input state in the next tick (UiFocus), so recordings replay them.
             if (*k == Key::Backspace)
                 UiBridge::KeyBackspace(); // repeats are wanted here
-            else if (*k == Key::Return && !e.key.repeat)
-                UiBridge::KeyReturn();
             if (!e.key.repeat) {
                 out.ToggleFullscreen |= *k == Key::F11;
                 out.Screenshot |= *k == Key::F12;

@@ -39,10 +39,4 @@ void UiBridge::KeyBackspace()
         _backend->KeyBackspace();
 }
 
-void UiBridge::KeyReturn()
-{
-    if (_backend)
-        _backend->KeyReturn();
-}
-
 } // namespace zk

@@ -20,7 +20,6 @@ public:
     virtual void PointerUp(int pointerId, Vec2 windowPx) = 0;
     virtual void TextInput(std::string_view utf8) = 0;
     virtual void KeyBackspace() = 0;
-    virtual void KeyReturn() = 0;
 };
 
 class UiBridge {
@@ -37,7 +36,6 @@ public:
     static void PointerUp(int pointerId, Vec2 windowPx);
     static void TextInput(std::string_view utf8);
     static void KeyBackspace();
-    static void KeyReturn();
 
 private:
     static inline UiBackend* _backend = nullptr;

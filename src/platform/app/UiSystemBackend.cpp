@@ -11,7 +11,6 @@ void UiSystemBackend::PointerMove(int pointerId, Vec2 p) { UiInput::PointerMove(
 void UiSystemBackend::PointerUp(int pointerId, Vec2 p) { UiInput::PointerUp(pointerId, p); }
 void UiSystemBackend::TextInput(std::string_view utf8) { UiInput::TextInput(utf8); }
 void UiSystemBackend::KeyBackspace() { UiInput::KeyBackspace(); }
-void UiSystemBackend::KeyReturn() { UiInput::KeyReturn(); }
 
 UiSystemBackend& UiSystemBackend::Instance()
 {

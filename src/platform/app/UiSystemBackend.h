@@ -14,7 +14,6 @@ public:
     void PointerUp(int pointerId, Vec2 windowPx) override;
     void TextInput(std::string_view utf8) override;
     void KeyBackspace() override;
-    void KeyReturn() override;
 
     static UiSystemBackend& Instance();
 };

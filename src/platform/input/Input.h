@@ -37,6 +37,16 @@ public:
     static void SetBlocked(bool blocked) { _blocked = blocked; }
     static bool Blocked() { return _blocked; }
 
+    // The screens' own reads (UiFocus): an overlay that blocks the game's
+    // keys is a screen too, and takes them.
+    static bool UiKey(Key k) { return _held[Index(k)]; }
+    static bool UiKeyDown(Key k) { return _down[Index(k)]; }
+    // A press the screens used (focus moved, a button pressed): whatever
+    // reads the key later in this tick does not see it go down.
+    static void ConsumeKeyDown(Key k) { _down[Index(k)] = false; }
+    // The controller's left stick as last fed, dead zone applied.
+    static Vec2 ControllerStick() { return _controller; }
+
     // The UI's on-screen joystick; (0, 0) when released. Longer vectors are cut to length 1.
     static void SetVirtualStick(Vec2 value);
     static Vec2 VirtualStick() { return _virtual; }

@@ -7,7 +7,9 @@
 // up in window pixels, text, backspace, return) with the tick it arrived at and
 // whether it came between ticks (the front end) or during one (a bot's tap).
 // Keyboard, controller stick and on-screen stick all end up in Input::State,
-// so a recording does not care which device a player used.
+// so a recording does not care which device a player used; the screens'
+// keyboard focus (UiFocus) reads its keys there too, so its presses replay
+// from the state (a return line comes only from older front ends).
 //
 // The file is text, one record a line, fields split by one space:
 //

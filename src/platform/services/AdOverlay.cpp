@@ -86,7 +86,9 @@ void AdOverlay::Build()
     GameObject& close = Rect(screen, "Close", Vec2(1.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(240.0f, 100.0f), Vec2(-40.0f, 40.0f));
     close.AddComponent<Image>().Color = CloseColour;
     Ref<AdOverlay> self(this);
-    close.AddComponent<Button>().OnClick.AddListener(*this, [self] {
+    Button& closeButton = close.AddComponent<Button>();
+    closeButton.Default = closeButton.Cancel = true; // Return, Escape or a controller's A or B
+    closeButton.OnClick.AddListener(*this, [self] {
         if (AdOverlay* overlay = self.Get())
             overlay->Close();
     });

@@ -16,6 +16,12 @@ public:
     // The button of its screen that Return or a controller's A presses
     // (UiInput::PressDefaultButton), when it is on screen and uncovered.
     bool Default = false;
+    // The button of its screen that Escape or a controller's B presses (close,
+    // back, resume), when it is on screen and uncovered (UiFocus).
+    bool Cancel = false;
+    // False: arrows and the D-pad pass it by (a game's HUD, which keys steer
+    // past); clicks and Return on a Default button still reach it.
+    bool Focusable = true;
 
     Event<> OnDown;
     Event<> OnUp;

@@ -3,6 +3,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/PointerEvents.h"
+#include "platform/ui/UiFocus.h"
 #include "platform/ui/UiSystem.h"
 
 namespace zk {
@@ -19,6 +20,13 @@ struct PointerState {
 
 PointerState g_pointers[UiInput::MaxPointers];
 Ref<InputField> g_focus;
+// Set while a key's click is routed: it skips the Tap.
+bool g_fromKeys = false;
+
+bool Tapped(UiInput::Feed feed, int pointerId, Vec2 windowPx)
+{
+    return g_fromKeys || !UiInput::Tap || UiInput::Tap(feed, pointerId, windowPx, {});
+}
 
 PointerState* Find(int id)
 {
@@ -71,7 +79,9 @@ GameObject* UiInput::HandlerFor(GameObject* hit)
 
 void UiInput::PointerDown(int pointerId, Vec2 windowPx)
 {
-    if (Tap && !Tap(Feed::PointerDown, pointerId, windowPx, {}))
+    if (pointerId != DefaultButtonPointer)
+        UiFocus::HideRing();
+    if (!Tapped(Feed::PointerDown, pointerId, windowPx))
         return;
     // A second down without an up (lost event) starts a fresh press.
     PointerState* p = Find(pointerId);
@@ -95,7 +105,8 @@ void UiInput::PointerDown(int pointerId, Vec2 windowPx)
 
 void UiInput::PointerMove(int pointerId, Vec2 windowPx)
 {
-    if (Tap && !Tap(Feed::PointerMove, pointerId, windowPx, {}))
+    UiFocus::HideRing();
+    if (!Tapped(Feed::PointerMove, pointerId, windowPx))
         return;
     PointerState* p = Find(pointerId);
     if (!p)
@@ -107,7 +118,7 @@ void UiInput::PointerMove(int pointerId, Vec2 windowPx)
 
 void UiInput::PointerUp(int pointerId, Vec2 windowPx)
 {
-    if (Tap && !Tap(Feed::PointerUp, pointerId, windowPx, {}))
+    if (!Tapped(Feed::PointerUp, pointerId, windowPx))
         return;
     PointerState* p = Find(pointerId);
     if (!p)
@@ -123,6 +134,14 @@ void UiInput::PointerUp(int pointerId, Vec2 windowPx)
     go = target.Get();
     if (go && go->ActiveInHierarchy() && !go->IsDestroying() && HandlerFor(RaycastObject(windowPx)) == go)
         Send<IPointerClickHandler>(go, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+}
+
+void UiInput::PressFromKeys(Vec2 windowPx)
+{
+    g_fromKeys = true;
+    PointerDown(DefaultButtonPointer, windowPx);
+    PointerUp(DefaultButtonPointer, windowPx);
+    g_fromKeys = false;
 }
 
 void UiInput::TextInput(std::string_view utf8)
@@ -170,6 +189,7 @@ void UiInput::Reset()
     for (PointerState& p : g_pointers)
         p = PointerState{};
     g_focus.Reset();
+    UiFocus::Reset();
 }
 
 } // namespace zk

@@ -33,6 +33,10 @@ public:
     static bool PressDefaultButton();
     // The pointer id of those clicks: no mouse or finger uses it.
     static constexpr int DefaultButtonPointer = 1000;
+    // A click at a window pixel for a key the focus took (UiFocus). It does not
+    // pass the Tap: the key is in the recorded input state, and a replay
+    // presses again from there.
+    static void PressFromKeys(Vec2 windowPx);
 
     // True while the press of this pointer went to a UI object (the game then
     // does not treat it as a touch on the world).
@@ -44,7 +48,7 @@ public:
 
     static void SetFocus(InputField* field);
     static InputField* Focused();
-    // Forgets every press and the focus.
+    // Forgets every press and the focus (the keyboard's too, UiFocus).
     static void Reset();
 
     // Sees every event fed in here as it arrives, before it is routed, and

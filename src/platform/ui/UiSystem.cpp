@@ -6,9 +6,11 @@
 #include "platform/ui/FollowWorldPoint.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFocus.h"
 #include "platform/ui/UiGroup.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zk {
 
@@ -264,21 +266,38 @@ void UiSystem::BuildFrame(UiDrawList& out, Vec2 screenSize)
     SceneManager::Active().Service<UiSystem>().Append(out, screenSize);
     if (auto* persistent = SceneManager::Persistent().FindService<UiSystem>())
         persistent->Append(out, screenSize);
+    // The ring scales with the window: about 4 pixels at 1080 lines.
+    const float ringPixels = std::max(2.0f, std::round(screenSize.y / 270.0f));
+    UiFocus::AppendRing(out, ringPixels);
 }
 
-bool UiSystem::RaycastScenes(Vec2 screen, Hit& hit)
+void UiSystem::CollectLaidOut(std::vector<GameObject*>& out) const
 {
-    if (auto* ui = SceneManager::Persistent().FindService<UiSystem>(); ui && ui->Raycast(screen, hit))
+    for (const Entry& e : _entries)
+        out.push_back(e.Object);
+}
+
+void UiSystem::PreUpdate()
+{
+    Scene& active = SceneManager::Active();
+    if (&_scene == &active || (&_scene == &SceneManager::Persistent() && !active.FindService<UiSystem>()))
+        UiFocus::Tick();
+}
+
+bool UiSystem::RaycastScenes(Vec2 screen, Hit& hit, bool layOut)
+{
+    if (auto* ui = SceneManager::Persistent().FindService<UiSystem>(); ui && ui->Raycast(screen, hit, layOut))
         return true;
-    if (auto* ui = SceneManager::Active().FindService<UiSystem>(); ui && ui->Raycast(screen, hit))
+    if (auto* ui = SceneManager::Active().FindService<UiSystem>(); ui && ui->Raycast(screen, hit, layOut))
         return true;
     hit = {};
     return false;
 }
 
-bool UiSystem::Raycast(Vec2 screen, Hit& hit)
+bool UiSystem::Raycast(Vec2 screen, Hit& hit, bool layOut)
 {
-    Layout();
+    if (layOut)
+        Layout();
     for (size_t i = _entries.size(); i-- > 0;) {
         const Entry& e = _entries[i];
         if (!e.Geo.Raycasts || (e.Geo.Clip && !e.Geo.Clip->Contains(screen)))

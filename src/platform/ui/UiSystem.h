@@ -44,12 +44,20 @@ public:
         GameObject* Object = nullptr;
         Graphic* Target = nullptr;
     };
-    // Topmost raycast target under a window pixel; lays out first.
-    bool Raycast(Vec2 screen, Hit& hit);
+    // Topmost raycast target under a window pixel; lays out first unless told
+    // the layout is fresh (a scan of many points after one Layout).
+    bool Raycast(Vec2 screen, Hit& hit, bool layOut = true);
     // The same over everything on screen. The persistent scene's UI is drawn
     // over the active scene's (BuildFrame), so it is hit first: an overlay
     // kept across scene loads covers the game's screens for clicks too.
-    static bool RaycastScenes(Vec2 screen, Hit& hit);
+    static bool RaycastScenes(Vec2 screen, Hit& hit, bool layOut = true);
+    // Appends the objects laid out by the last layout, in drawing order.
+    void CollectLaidOut(std::vector<GameObject*>& out) const;
+
+    // Keyboard and controller focus (UiFocus) steps once a tick, before the
+    // scenes' updates: in the active scene, or in the persistent one when the
+    // active scene has no UI.
+    void PreUpdate() override;
 
     void Register(Canvas& canvas);
 

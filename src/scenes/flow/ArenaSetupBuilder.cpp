@@ -34,7 +34,8 @@ void BuildMapChoice(zk::GameObject& panel, PopupMultiPlayerConfig& popup)
     zk::Image& map1 = ui::Panel(root, "Map1", kCentre, kCentre, Vec2(460, 300), Vec2(-250, 40), kCard);
     ui::Text(map1.gameObject(), "TxtMap", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(440, 70), Vec2(0, 20), "Map 1: Day city",
              38, kAccent);
-    AddButton(map1.gameObject(), "ButtonJoinMap1", Vec2(0, 70), "Join", kGo, choice, &PanelChooseMapUI::OnClickJoinMap1);
+    AddButton(map1.gameObject(), "ButtonJoinMap1", Vec2(0, 70), "Join", kGo, choice, &PanelChooseMapUI::OnClickJoinMap1)
+        .Default = true;
     zk::Image& map2 = ui::Panel(root, "Map2", kCentre, kCentre, Vec2(460, 300), Vec2(250, 40), kCard);
     ui::Text(map2.gameObject(), "TxtMap", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(440, 70), Vec2(0, 20),
              "Map 2: Night, bombs", 38, kAccent);
@@ -110,6 +111,7 @@ void BuildArenaSetup(zk::GameObject& canvas)
     zk::Button& close = ui::Button(*f.Panel, "ButtonClose", Vec2(1, 0), Vec2(1, 0), Vec2(70, 70), Vec2(-14, 14), "X",
                                    Vec4(0.3f, 0.3f, 0.35f, 1));
     ui::OnClick(close, popup, &PopupMultiPlayerConfig::OnClickClose);
+    close.Cancel = true;
 }
 
 } // namespace zarvok

@@ -76,9 +76,10 @@ void BuildLoginReward(zk::GameObject& canvas)
         } else {
             ui::ZarvokCard(box, "DinoPicture", row.Value, Vec2(220, 200), Vec2(0, -40));
         }
-        slot.ButtonClaim = &ui::PressButton(box, "ButtonClaim", Vec2(0, 170), Vec2(220, 90), "CLAIM", ui::GoColour,
-                                            slot, &LoginRewardSlot::OnClickClaim)
-                                .gameObject();
+        zk::Button& claim = ui::PressButton(box, "ButtonClaim", Vec2(0, 170), Vec2(220, 90), "CLAIM", ui::GoColour,
+                                            slot, &LoginRewardSlot::OnClickClaim);
+        claim.Default = true; // only today's shows
+        slot.ButtonClaim = &claim.gameObject();
         slot.ButtonClaim->SetActive(false);
         slot.TickIcon = &Tick(box, "TickIcon", Vec2(0, 170), Vec2(220, 90));
         popup.Slots.push_back(&slot);
@@ -98,7 +99,9 @@ void BuildReward(zk::GameObject& canvas)
         zk::GameObject& card = ui::ZarvokCard(*f.Panel, "Dino_" + std::to_string(id), id, Vec2(360, 240), Vec2(0, -10), false);
         popup.DinoList.push_back(&card);
     }
-    ui::PressButton(*f.Panel, "ButtonOk", Vec2(0, 200), Vec2(260, 90), "OK", ui::GoColour, popup, &PopupReward::Hide);
+    zk::Button& ok =
+        ui::PressButton(*f.Panel, "ButtonOk", Vec2(0, 200), Vec2(260, 90), "OK", ui::GoColour, popup, &PopupReward::Hide);
+    ok.Default = ok.Cancel = true;
 }
 
 // One quest row: title, bar with the progress, reward, and the claim / go / done end.

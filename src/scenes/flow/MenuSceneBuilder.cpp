@@ -157,6 +157,7 @@ void BuildDeployMode(zk::GameObject& canvas, zk::Scene& scene)
     popup.TxtCampaignLevel = &ui::Text(campaign.gameObject(), "TxtCampaignLevel", Vec2(0.5f, 1), Vec2(0.5f, 1),
                                        Vec2(340, 50), Vec2(0, -14), "", 30);
     ui::OnClick(campaign, popup, &PopupDeployMode::OnClickCampaign);
+    campaign.Default = true;
     zk::Button& arena = ui::Button(panel, "ButtonMultiPlayer", Vec2(0.5f), Vec2(0.5f), Vec2(360, 220),
                                    Vec2(200, 20), "Arena", kButton);
     ui::OnClick(arena, popup, &PopupDeployMode::OnClickMultiPlayer);
@@ -168,6 +169,7 @@ void BuildDeployMode(zk::GameObject& canvas, zk::Scene& scene)
     zk::Button& close = ui::Button(panel, "ButtonClose", Vec2(1, 0), Vec2(1, 0), Vec2(70, 70), Vec2(-14, 14), "X",
                                    Vec4(0.3f, 0.3f, 0.35f, 1));
     ui::OnClick(close, popup, &PopupDeployMode::Hide);
+    close.Cancel = true;
     fade.gameObject().SetActive(false);
     main.gameObject().SetActive(false);
     (void)scene;

@@ -167,7 +167,8 @@ void BuildWinIO(zk::GameObject& canvas)
     ui::Text(*f.Panel, "TxtMeatLabel", kCentre, kCentre, Vec2(200, 70), Vec2(-130, 255), "Meat", 44);
     popup.TxtMeat = &ui::Text(*f.Panel, "TxtMeat", kCentre, kCentre, Vec2(300, 70), Vec2(90, 255), "0", 56, kAccent,
                               zk::TextAlign::Left);
-    AddButton(*f.Panel, "ButtonBack", Vec2(0, 360), "Menu", kGo, popup, &PopupWinIO::OnClickBack);
+    zk::Button& back = AddButton(*f.Panel, "ButtonBack", Vec2(0, 360), "Menu", kGo, popup, &PopupWinIO::OnClickBack);
+    back.Default = back.Cancel = true;
 }
 
 void BuildLoseIO(zk::GameObject& canvas)
@@ -195,7 +196,8 @@ void BuildLoseIO(zk::GameObject& canvas)
     ui::Text(*f.Panel, "TxtMeatLabel", kCentre, kCentre, Vec2(200, 70), Vec2(-130, 150), "Meat", 44);
     popup.TxtMeat = &ui::Text(*f.Panel, "TxtMeat", kCentre, kCentre, Vec2(300, 70), Vec2(90, 150), "0", 56, kAccent,
                               zk::TextAlign::Left);
-    AddButton(*f.Panel, "ButtonContinue", Vec2(0, 260), "Continue", kGo, popup, &PopupLoseIO::OnClickContinue);
+    zk::Button& next = AddButton(*f.Panel, "ButtonContinue", Vec2(0, 260), "Continue", kGo, popup, &PopupLoseIO::OnClickContinue);
+    next.Default = next.Cancel = true;
 }
 
 } // namespace

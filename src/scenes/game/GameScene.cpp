@@ -142,6 +142,7 @@ void BuildHud(zk::Scene& scene)
     zk::Button& touchPanel = ui::Button(touchHolder, "Panel", Vec2(0.5f), Vec2(0.5f), Vec2(620, 80), Vec2(0),
                                         "Drag to move your zarvok", Vec4(0.05f, 0.07f, 0.12f, 0.6f));
     touch.Panel = &touchPanel.gameObject(); // the hint binds its own tap
+    touchPanel.Focusable = false; // the keys steer past it, and hide it
 
     // Screen overlays of the zarvok.
     zk::Image& scream = ui::Panel(hud, "Scream", Vec2(0.5f), Vec2(0.5f), Vec2(1920, 1080), Vec2(0),
@@ -182,6 +183,7 @@ void BuildHud(zk::Scene& scene)
     zk::Button& pause = ui::Button(hud, "ButtonPause", Vec2(1, 0), Vec2(1, 0), Vec2(110, 110), Vec2(-24, 24), "II",
                                    kPanel);
     uiManager.ButtonPause = &pause.gameObject();
+    pause.Focusable = false; // the arrows steer during play; Escape pauses
     ui::OnClick(pause, uiManager, &UiManager::OnClickPause);
     uiManager.HideList.push_back(&pause.gameObject());
     if (GameSave::GameMode == GameEnum::GameMode::MultiPlayer)

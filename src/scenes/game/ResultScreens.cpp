@@ -120,7 +120,7 @@ void BuildWin(zk::GameObject& canvas)
     popup.ButtonX3 =
         &AddButton(*f.Panel, "ButtonX3", Vec2(-390, 320), "Meat x3", kAd, popup, &PopupWin::OnClickX3).gameObject();
     AddButton(*f.Panel, "ButtonReplay", Vec2(-130, 320), "Upgrade", kPlain, popup, &PopupWin::OnClickReplay);
-    AddButton(*f.Panel, "ButtonMenu", Vec2(130, 320), "Menu", kPlain, popup, &PopupWin::OnClickMenu);
+    AddButton(*f.Panel, "ButtonMenu", Vec2(130, 320), "Menu", kPlain, popup, &PopupWin::OnClickMenu).Cancel = true;
     AddButton(*f.Panel, "ButtonNext", Vec2(390, 320), "Next", kGo, popup, &PopupWin::OnClickNext).Default = true;
 }
 
@@ -138,7 +138,7 @@ void BuildLose(zk::GameObject& canvas)
     popup.ButtonX3 =
         &AddButton(*f.Panel, "ButtonX3", Vec2(-260, 200), "Meat x3", kAd, popup, &PopupLose::OnClickX3).gameObject();
     AddButton(*f.Panel, "ButtonReplay", Vec2(0, 200), "Replay", kGo, popup, &PopupLose::OnClickReplay).Default = true;
-    AddButton(*f.Panel, "ButtonMenu", Vec2(260, 200), "Menu", kPlain, popup, &PopupLose::OnClickMenu);
+    AddButton(*f.Panel, "ButtonMenu", Vec2(260, 200), "Menu", kPlain, popup, &PopupLose::OnClickMenu).Cancel = true;
 }
 
 void BuildRevive(zk::GameObject& canvas)
@@ -151,6 +151,7 @@ void BuildRevive(zk::GameObject& canvas)
     AddButton(*f.Panel, "ButtonRevive", Vec2(0, 100), "Revive", kAd, popup, &PopupRevive::OnClickRevive);
     zk::Button& decline = AddButton(*f.Panel, "NoThanks", Vec2(0, 220), "No, thanks", kPlain, popup, &PopupRevive::Hide);
     decline.Default = true; // a key press never starts an ad
+    decline.Cancel = true;
     decline.gameObject().SetActive(false);
     popup.NoThanks = &decline.gameObject();
 }
@@ -161,7 +162,8 @@ void BuildPause(zk::GameObject& canvas)
     auto& popup = f.Root->AddComponent<PopupPause>();
     popup.PopupBase = f.Root->GetComponent<PopupBase>();
     ui::Text(*f.Panel, "TxtTitle", kCentre, kCentre, Vec2(600, 80), Vec2(0, -280), "Paused", 60, kAccent);
-    AddButton(*f.Panel, "ButtonResume", Vec2(0, -150), "Resume", kGo, popup, &PopupPause::OnClickResume).Default = true;
+    zk::Button& resume = AddButton(*f.Panel, "ButtonResume", Vec2(0, -150), "Resume", kGo, popup, &PopupPause::OnClickResume);
+    resume.Default = resume.Cancel = true; // Escape pauses and resumes
     AddButton(*f.Panel, "ButtonReplay", Vec2(0, -30), "Replay", kPlain, popup, &PopupPause::OnClickReplay);
     zk::Button& blood =
         AddButton(*f.Panel, "ButtonBlood", Vec2(0, 90), PopupPause::BloodOffText, kPlain, popup, &PopupPause::OnClickBlood);

@@ -3,13 +3,13 @@
 // button 0, B button 1, the left stick axes 0 and 1).
 
 #include "platform/app/Controllers.h"
-#include "platform/app/UiBridge.h"
 #include "platform/input/Input.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 #include <string>
 
 
@@ -17,22 +17,9 @@ namespace {
 
 using namespace zk;
 
-// Counts the Return presses the UI is sent (a controller's A).
-class ReturnCounter : public UiBackend {
-public:
-    int Returns = 0;
-    void BuildDrawList(UiDrawList&, Vec2) override {}
-    void PointerDown(int, Vec2) override {}
-    void PointerMove(int, Vec2) override {}
-    void PointerUp(int, Vec2) override {}
-    void TextInput(std::string_view) override {}
-    void KeyBackspace() override {}
-    void KeyReturn() override { ++Returns; }
-};
-
 int AttachPad()
 {
-    return SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 8, 0);
+    return SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, SDL_CONTROLLER_BUTTON_MAX, 0);
 }
 
 void Pump(Controllers& pads)
@@ -48,8 +35,6 @@ TEST(Controllers, HotPluggedPadSteersAndWorksTheScreens)
 {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
     Input::Reset();
-    ReturnCounter ui;
-    UiBridge::SetBackend(&ui);
     {
         Controllers pads;
         Pump(pads);
@@ -73,8 +58,7 @@ TEST(Controllers, HotPluggedPadSteersAndWorksTheScreens)
 
         SDL_JoystickSetVirtualButton(js, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
         Pump(pads);
-        EXPECT_EQ(ui.Returns, 1) << "A presses the screen's default button";
-        EXPECT_TRUE(Input::GetKeyDown(Key::Return));
+        EXPECT_TRUE(Input::GetKeyDown(Key::Return)) << "A presses as Return does";
         SDL_JoystickSetVirtualButton(js, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED);
         SDL_JoystickSetVirtualButton(js, SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
         Pump(pads);
@@ -83,7 +67,26 @@ TEST(Controllers, HotPluggedPadSteersAndWorksTheScreens)
         SDL_JoystickSetVirtualButton(js, SDL_CONTROLLER_BUTTON_B, SDL_RELEASED);
         Pump(pads);
         EXPECT_FALSE(Input::GetKey(Key::Escape));
-        EXPECT_EQ(ui.Returns, 1);
+
+        // The D-pad is the arrows: focus on the screens, steering in a level.
+        const std::pair<SDL_GameControllerButton, Key> pad[] = {{SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},
+                                                                {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},
+                                                                {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left},
+                                                                {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right}};
+        for (auto [button, key] : pad) {
+            SDL_JoystickSetVirtualButton(js, button, SDL_PRESSED);
+            Pump(pads);
+            EXPECT_TRUE(Input::GetKeyDown(key)) << int(button);
+            SDL_JoystickSetVirtualButton(js, button, SDL_RELEASED);
+            Pump(pads);
+            EXPECT_FALSE(Input::GetKey(key)) << int(button);
+            Input::EndTick();
+        }
+        SDL_JoystickSetVirtualButton(js, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_PRESSED);
+        Pump(pads);
+        EXPECT_GT(Input::Direction().x, 0.9f) << "the D-pad steers as the arrows do";
+        SDL_JoystickSetVirtualButton(js, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_RELEASED);
+        Pump(pads);
 
         SDL_JoystickDetachVirtual(index); // pulled out
         Pump(pads);
@@ -91,7 +94,6 @@ TEST(Controllers, HotPluggedPadSteersAndWorksTheScreens)
         EXPECT_FALSE(Input::ControllerConnected());
         EXPECT_EQ(pads.LeftStick(), Vec2(0.0f));
     }
-    UiBridge::SetBackend(nullptr);
     Input::Reset();
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }

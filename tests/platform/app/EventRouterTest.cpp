@@ -22,7 +22,6 @@ public:
     void PointerUp(int id, Vec2 p) override { Add("up", id, p); }
     void TextInput(std::string_view t) override { Calls.push_back("text " + std::string(t)); }
     void KeyBackspace() override { Calls.push_back("backspace"); }
-    void KeyReturn() override { Calls.push_back("return"); }
 
 private:
     void Add(const char* what, int id, Vec2 p)
@@ -139,9 +138,11 @@ TEST_F(EventRouterTest, TextAndEditingKeysReachTheUi)
     Send(t);
     Send(KeyEvent(true, SDL_SCANCODE_BACKSPACE));
     Send(KeyEvent(true, SDL_SCANCODE_BACKSPACE, true)); // held down: keeps deleting
+    // Return is read from the input state by the screens' focus in the next tick, not sent here.
     Send(KeyEvent(true, SDL_SCANCODE_RETURN));
     Send(KeyEvent(true, SDL_SCANCODE_KP_ENTER, true));
-    EXPECT_EQ(ui.Calls, (std::vector<std::string>{"text \xe6\x81\x90\xe9\xbe\x99", "backspace", "backspace", "return"}));
+    EXPECT_EQ(ui.Calls, (std::vector<std::string>{"text \xe6\x81\x90\xe9\xbe\x99", "backspace", "backspace"}));
+    EXPECT_TRUE(Input::GetKeyDown(Key::Return));
     UiBridge::SetBackend(nullptr);
     Send(t); // no UI: dropped, no crash
     UiDrawList list;

@@ -86,7 +86,6 @@ public:
     void PointerUp(int, Vec2) override {}
     void TextInput(std::string_view) override {}
     void KeyBackspace() override {}
-    void KeyReturn() override {}
 };
 
 void BuildStreet(Scene& s)
