@@ -25,6 +25,11 @@ public:
     static constexpr float AnimationDelay = 0.05f;
     // Draws above this (of 0..99) aim the wander target at the player's zarvok.
     static constexpr int WanderTowardPlayer = 60;
+    // A wander toward a far zarvok aims at most this far (m) along the line to
+    // it: a person walks a few metres before the next target, and the crowd
+    // straightens its whole path every tick, so a target across the city would
+    // cost every tick without changing where the person heads.
+    static constexpr float MaxWanderReach = 20.0f;
 
     // Template values.
     int32_t Id = 0;
