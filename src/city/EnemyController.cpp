@@ -164,8 +164,12 @@ zk::Routine EnemyController::FleeRoutine()
         }
         const Vec3 pos = trans->Position();
         if (glm::distance(pos, player) < DistanceForFlee) {
+            const Vec3 away = pos + MultiplierFlee * (pos - player);
+            if (!_isFlee || glm::distance(away, _fleeTarget) > FleeRetarget) {
+                _fleeTarget = away;
+                SetDestination(away);
+            }
             _isFlee = true;
-            SetDestination(pos + MultiplierFlee * (pos - player));
         } else {
             _isFlee = false;
         }

@@ -30,6 +30,9 @@ public:
     // straightens its whole path every tick, so a target across the city would
     // cost every tick without changing where the person heads.
     static constexpr float MaxWanderReach = 20.0f;
+    // A fleeing person keeps its escape target until the new one lies this far
+    // (m) from it: each new target costs the crowd a path search.
+    static constexpr float FleeRetarget = 1.5f;
 
     // Template values.
     int32_t Id = 0;
@@ -84,6 +87,7 @@ private:
     zk::RoutineHandle _fleeHandle;
     bool _isDeath = false;
     bool _isFlee = false;
+    Vec3 _fleeTarget{0.0f}; // the last escape target asked for, before the navmesh snaps it
     std::array<char, 36> _codeId{};
     uint8_t _codeLength = 0;
 };
