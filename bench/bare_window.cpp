@@ -7,7 +7,7 @@
 #include "platform/app/Window.h"
 
 #include <SDL2/SDL.h>
-#include <epoxy/gl.h>
+#include "platform/render/gl/GlApi.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -19,7 +19,7 @@
 #include "platform/render/gl/GlRenderer.h"
 
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
+#include "platform/render/gl/GlApi.h"
 
 #include <cstring>
 #include <string>

@@ -23,7 +23,7 @@
 #include "support/AutoplayLevel.h"
 
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
+#include "platform/render/gl/GlApi.h"
 
 #include <algorithm>
 #include <chrono>

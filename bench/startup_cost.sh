@@ -6,18 +6,19 @@
 #   level N                        process start to the first tick of campaign level N
 #   tick N                         one tick of steady play on level N (autoplay):
 #                                  (ticks 1..1200 minus ticks 1..600) / 600
+#   arena MAP                      the same for a match on arena map MAP
 #   citizens                       one tick of the citizens benchmark at 100, 300
 #                                  and 1,000 people (warm-up ticks included)
 #
 #   bench/startup_cost.sh [build dir, default build/release] [what ...]
-#   e.g. bench/startup_cost.sh build/release help menu "level 60" "tick 60" citizens
+#   e.g. bench/startup_cost.sh build/release help menu "level 60" "tick 60" "arena 2" citizens
 #
 # Needs valgrind. Every run uses a fresh, empty data folder; callgrind's own
 # start-up is not counted (it reports the program's instructions only).
 set -euo pipefail
 build=${1:-build/release}
 shift || true
-[ $# -gt 0 ] || set -- help menu "level 60" "tick 60" citizens
+[ $# -gt 0 ] || set -- help menu "level 60" "tick 60" "arena 2" citizens
 game=$build/zarvok
 [ -x "$game" ] || { echo "no $game: cmake --build --preset release" >&2; exit 1; }
 scratch=$(mktemp -d)
@@ -54,6 +55,10 @@ for what in "$@"; do
         short=$(ticks_of "$game" --headless --level "$2" --autoplay --max-seconds 10 --data-dir "$(data)")
         long=$(ticks_of "$game" --headless --level "$2" --autoplay --max-seconds 20 --data-dir "$(data)")
         printf '%-28s %14s\n' "tick of level $2" $(( (long - short) / 600 )) ;;
+    arena)
+        short=$(ticks_of "$game" --headless --arena "$2" --autoplay --max-seconds 10 --data-dir "$(data)")
+        long=$(ticks_of "$game" --headless --arena "$2" --autoplay --max-seconds 20 --data-dir "$(data)")
+        printf '%-28s %14s\n' "tick of arena map $2" $(( (long - short) / 600 )) ;;
     citizens)
         bench=$build/bench/bench_citizens
         for n in 100 300 1000; do

@@ -2,18 +2,19 @@
 # Peak memory of windowed runs against a bare GL window of the same size on
 # the same driver, all under one private X server (xvfb-run -a):
 #   1. bench_bare_window            the floor: SDL, the GL context, the driver
-#   2. zarvok --scene LoadingScene  the loading scene, then what it leads to
+#   2. zarvok --scene MenuScene     the menu (started alone, the loading scene has no
+#                                   level to lead to: the menu's deploy button picks it)
 #   3. zarvok --level 1 --autoplay  a level played by the built-in player
 # Each peak is /usr/bin/time -v's maximum resident set size of that program
 # alone (the X server is not counted). The game's own memory is its peak less
 # the floor; the script fails when it is over the budget.
 #   bench/window_memory.sh [build-dir]    (default build/release; build it first)
-#   env: SIZE=1280x720 LOADING_SECONDS=8 LEVEL_SECONDS=60 BUDGET_MB=64
+#   env: SIZE=1280x720 MENU_SECONDS=8 LEVEL_SECONDS=60 BUDGET_MB=64
 set -euo pipefail
 
 BUILD=${1:-build/release}
 SIZE=${SIZE:-1280x720}
-LOADING_SECONDS=${LOADING_SECONDS:-8}
+MENU_SECONDS=${MENU_SECONDS:-8}
 LEVEL_SECONDS=${LEVEL_SECONDS:-60}
 BUDGET_MB=${BUDGET_MB:-64}
 
@@ -43,9 +44,9 @@ peak_kb() {
   awk -F: '/Maximum resident set size/ {gsub(/ /, "", $2); print $2}' "$work/$name.time"
 }
 
-bare=$(peak_kb bare "$BUILD/bench/bench_bare_window" --size "$SIZE" --seconds "$LOADING_SECONDS")
-loading=$(peak_kb loading "$BUILD/zarvok" --size "$SIZE" --scene LoadingScene --max-seconds "$LOADING_SECONDS" \
-  --data-dir "$work/loading")
+bare=$(peak_kb bare "$BUILD/bench/bench_bare_window" --size "$SIZE" --seconds "$MENU_SECONDS")
+menu=$(peak_kb menu "$BUILD/zarvok" --size "$SIZE" --scene MenuScene --max-seconds "$MENU_SECONDS" \
+  --data-dir "$work/menu")
 level=$(peak_kb level "$BUILD/zarvok" --size "$SIZE" --level 1 --autoplay --max-seconds "$LEVEL_SECONDS" \
   --data-dir "$work/level")
 
@@ -61,6 +62,6 @@ report() {
   printf '%-28s peak %7d MB   game %+5d MB   %s the %d MB budget\n' "$name" $((kb / 1024)) "$over" "$verdict" "$BUDGET_MB"
 }
 printf '%-28s peak %7d MB\n' "bare window $SIZE" $((bare / 1024))
-report "loading scene (${LOADING_SECONDS}s)" "$loading"
+report "menu (${MENU_SECONDS}s)" "$menu"
 report "level 1 autoplay (${LEVEL_SECONDS}s)" "$level"
 exit $status

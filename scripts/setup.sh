@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libepoxy-dev libfontconfig-dev
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libgl-dev libfontconfig-dev
   libbullet-dev librecast-dev libglm-dev nlohmann-json3-dev libsqlite3-dev
   libcurl4-openssl-dev libstb-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei famfamfam-flag-png locales python3

@@ -11,6 +11,7 @@
 #include "platform/nav/NavService.h"
 #include "vocab/GameSave.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -122,7 +123,13 @@ Vec3 EnemyController::RandomNavMeshLocation(float radius)
     Vec3 player;
     if (zk::Random::Range(0, 100) > WanderTowardPlayer && PlayerTarget::Position(player)) {
         // Not matched to the walkable area: the agent finds the nearest point itself.
-        return player + RandomInsideUnitSphere() * radius;
+        const Vec3 goal = player + RandomInsideUnitSphere() * radius;
+        const Vec3 from = trans->Position();
+        const float dx = goal.x - from.x, dz = goal.z - from.z;
+        const float reach = std::sqrt(dx * dx + dz * dz);
+        if (reach <= MaxWanderReach)
+            return goal;
+        return from + (goal - from) * (MaxWanderReach / reach);
     }
     const Vec3 probe = trans->Position() + RandomInsideUnitSphere() * radius;
     if (const zk::NavService* nav = gameObject().scene().FindService<zk::NavService>()) {
@@ -157,8 +164,12 @@ zk::Routine EnemyController::FleeRoutine()
         }
         const Vec3 pos = trans->Position();
         if (glm::distance(pos, player) < DistanceForFlee) {
+            const Vec3 away = pos + MultiplierFlee * (pos - player);
+            if (!_isFlee || glm::distance(away, _fleeTarget) > FleeRetarget) {
+                _fleeTarget = away;
+                SetDestination(away);
+            }
             _isFlee = true;
-            SetDestination(pos + MultiplierFlee * (pos - player));
         } else {
             _isFlee = false;
         }

@@ -25,6 +25,14 @@ public:
     static constexpr float AnimationDelay = 0.05f;
     // Draws above this (of 0..99) aim the wander target at the player's zarvok.
     static constexpr int WanderTowardPlayer = 60;
+    // A wander toward a far zarvok aims at most this far (m) along the line to
+    // it: a person walks a few metres before the next target, and the crowd
+    // straightens its whole path every tick, so a target across the city would
+    // cost every tick without changing where the person heads.
+    static constexpr float MaxWanderReach = 20.0f;
+    // A fleeing person keeps its escape target until the new one lies this far
+    // (m) from it: each new target costs the crowd a path search.
+    static constexpr float FleeRetarget = 1.5f;
 
     // Template values.
     int32_t Id = 0;
@@ -79,6 +87,7 @@ private:
     zk::RoutineHandle _fleeHandle;
     bool _isDeath = false;
     bool _isFlee = false;
+    Vec3 _fleeTarget{0.0f}; // the last escape target asked for, before the navmesh snaps it
     std::array<char, 36> _codeId{};
     uint8_t _codeLength = 0;
 };

@@ -100,12 +100,20 @@ void DinoRivalMovement::Update()
         const Vec3 minePosition = mine->transform().Position();
         // Away from a smaller player that comes close; an equal or larger one does not count.
         if (glm::distance(position, minePosition) < DistanceForFlee && mine->CurrentLevel < self->CurrentLevel) {
-            agent->SetDestination(position + MultiplierFlee * (position - minePosition));
+            HeadFor(*agent, position + MultiplierFlee * (position - minePosition));
             return;
         }
     }
     if (target)
-        agent->SetDestination(target->transform().Position());
+        HeadFor(*agent, target->transform().Position());
+}
+
+void DinoRivalMovement::HeadFor(zk::NavAgent& agent, Vec3 point)
+{
+    if (agent.HasDestination() && glm::distance(point, _headingFor) < RetargetMove)
+        return;
+    if (agent.SetDestination(point))
+        _headingFor = point;
 }
 
 } // namespace zarvok

@@ -18,6 +18,9 @@ public:
     static constexpr float RetargetMin = 5.0f;
     static constexpr float RetargetMax = 10.0f;
     static constexpr float TweenSeconds = 0.3f;
+    // The crowd plans a whole new path on every request: the agent is sent
+    // again only once the point it heads for has moved this far (m).
+    static constexpr float RetargetMove = 0.5f;
 
     // How far it moves away, as a multiple of its distance to the player.
     float MultiplierFlee = 2.0f;
@@ -44,12 +47,14 @@ protected:
 private:
     void SetAgentSpeed(float speed);
     void PickNearestTarget();
+    void HeadFor(zk::NavAgent& agent, Vec3 point);
 
     zk::Ref<zk::NavAgent> _agent;
     bool _isMovement = false;
     zk::Ref<zk::GameObject> _target;
     zk::Ref<DinoProfile> _dinoProfile;
     zk::Ref<DinoProfile> _mineProfile;
+    Vec3 _headingFor{0.0f}; // the last point the agent was sent to
 };
 
 } // namespace zarvok

@@ -118,9 +118,10 @@ TEST_F(EnemyControllerTest, WanderTargetsAreWalkablePointsNearThePersonOrTheOrig
 
 TEST_F(EnemyControllerTest, AboutTwoInFiveWanderTargetsLieAroundThePlayer)
 {
-    const Vec3 player(-30.0f, 0.0f, 30.0f);
+    // Within reach: the player's centre is 14 m away, its sphere at most 19 m.
+    const Vec3 player(-4.0f, 0.0f, 4.0f);
     MakePlayer(player);
-    EnemyController& e = SpawnPerson(Vec3(30.0f, 0.0f, -30.0f));
+    EnemyController& e = SpawnPerson(Vec3(6.0f, 0.0f, -6.0f));
     int towardPlayer = 0;
     bool heightVaries = false;
     const int draws = 1000;
@@ -135,6 +136,30 @@ TEST_F(EnemyControllerTest, AboutTwoInFiveWanderTargetsLieAroundThePlayer)
     EXPECT_GT(towardPlayer, draws * 0.33);
     EXPECT_LT(towardPlayer, draws * 0.45);
     EXPECT_TRUE(heightVaries) << "the sphere around the player is not matched to the ground";
+}
+
+TEST_F(EnemyControllerTest, AWanderTowardAFarPlayerAimsOnlyTheReachAlongTheWay)
+{
+    const Vec3 player(-30.0f, 0.0f, 30.0f);
+    MakePlayer(player);
+    const Vec3 from(30.0f, 0.0f, -30.0f);
+    EnemyController& e = SpawnPerson(from);
+    const Vec3 toPlayer = glm::normalize(player - from);
+    int towardPlayer = 0;
+    for (int i = 0; i < 300; ++i) {
+        const Vec3 t = e.RandomNavMeshLocation(5.0f);
+        const Vec3 step(t.x - from.x, 0.0f, t.z - from.z);
+        if (glm::length(step) < EnemyController::MaxWanderReach - 1e-3f) {
+            EXPECT_LE(glm::distance(t, from), 10.0f + 1e-3f) << "a local wander, within twice the radius";
+            continue;
+        }
+        ++towardPlayer;
+        EXPECT_NEAR(glm::length(step), EnemyController::MaxWanderReach, 1e-3f);
+        // The sphere of 5 m round a player 85 m away is seen within 3.4 degrees.
+        EXPECT_GT(glm::dot(glm::normalize(step), toPlayer), std::cos(glm::radians(3.5f)));
+    }
+    EXPECT_GT(towardPlayer, 300 * 0.33);
+    EXPECT_LT(towardPlayer, 300 * 0.45);
 }
 
 TEST_F(EnemyControllerTest, CodeIdIsANewGuidTextForEveryRun)

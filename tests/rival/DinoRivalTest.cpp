@@ -75,6 +75,22 @@ TEST_F(DinoRivalTest, WalksToTheNearestLivingCitizen)
     EXPECT_TRUE(rival.Anim->GetBool(DinoAnimator::IsRun));
 }
 
+TEST_F(DinoRivalTest, ItIsSentAgainOnlyOnceItsCitizenHasMovedHalfAMetre)
+{
+    auto citizens = MakeCitizens({Vec3(-6.0f, 0.0f, 0.0f)});
+    Zarvok rival = MakeRival(Vec3(0.0f), 1);
+    rival.Rival().Run(true);
+    engine.Tick();
+    const Vec3 first = Destination(rival);
+    EXPECT_NEAR(first.x, -6.0f, 0.3f);
+    citizens[0]->transform().SetPosition(Vec3(-6.0f, 0.0f, 0.4f));
+    engine.Tick();
+    EXPECT_EQ(Destination(rival), first) << "0.4 m: the path in hand still serves";
+    citizens[0]->transform().SetPosition(Vec3(-6.0f, 0.0f, 0.6f));
+    engine.Tick();
+    EXPECT_NEAR(Destination(rival).z, 0.6f, 0.1f) << "0.6 m from where it was sent: sent again";
+}
+
 TEST_F(DinoRivalTest, WithNoCitizenLeftItKeepsItsDestinationAndLooksAgainEveryFrame)
 {
     auto citizens = MakeCitizens({Vec3(8.0f, 0.0f, 0.0f)});

@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/GlApi.h"
 
 namespace zk {
 
@@ -61,6 +61,8 @@ bool Window::Open(const AppOptions& o, std::string& error)
     if (!_context)
         return false;
     SDL_GL_MakeCurrent(_window, _context);
+    if (const int missing = gl::LoadGlFunctions(SDL_GL_GetProcAddress); missing > 0)
+        Log::Info("Window: the driver lacks " + std::to_string(missing) + " GL entry points");
     // Some servers (Xvfb) refuse a swap interval; the frame loop then paces itself.
     _vsync = o.VSync && SDL_GL_SetSwapInterval(1) == 0;
     if (!o.VSync)

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -133,6 +134,15 @@ Mix_Chunk* AudioClips::Samples(AudioClip& clip)
                    clip.Name() + "' stays silent");
         clip.SetDecodeFailed();
         return nullptr;
+    }
+    // The mixer keeps a converted clip in its conversion buffer, sized for the
+    // worst case of every step (several times the result): keep only the samples.
+    if (chunk->allocated && chunk->alen > 0) {
+        if (auto* exact = static_cast<Uint8*>(SDL_malloc(chunk->alen))) {
+            std::memcpy(exact, chunk->abuf, chunk->alen);
+            SDL_free(chunk->abuf);
+            chunk->abuf = exact;
+        }
     }
     clip.AttachChunk(chunk);
     return chunk;

@@ -85,7 +85,8 @@ bool AudioDevice::Open(const AudioOptions& options)
         }
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(options.Frequency, AUDIO_S16SYS, 2, std::max(256, options.ChunkFrames)) != 0) {
+    if (Mix_OpenAudio(options.Frequency, AUDIO_S16SYS, std::clamp(options.Channels, 1, 2),
+                      std::max(256, options.ChunkFrames)) != 0) {
         Log::Warning(std::string("audio: cannot open the audio device (") + Mix_GetError() +
                      "); sounds are timed but silent");
         Mix_Quit();

@@ -18,7 +18,10 @@ class AudioClip;
 
 struct AudioOptions {
     std::string Driver;   // empty: SDL's choice
-    int Frequency = 44100;
+    // The game's clips are 22,050 Hz mono: mixed in their own format, a played
+    // clip's samples take no more memory than its file.
+    int Frequency = 22050;
+    int Channels = 1;
     int ChunkFrames = 1024;
     int Voices = 32;      // sounds that can be heard at once
 };

@@ -104,7 +104,13 @@ bool PhysicsWorld::ContactPair::operator<(const ContactPair& o) const
 PhysicsWorld::PhysicsWorld(Scene& /*scene*/)
 {
     _layerMasks.fill(AllLayers);
-    _config = std::make_unique<btDefaultCollisionConfiguration>();
+    // Contact manifolds (large: four contact points each) pooled for 2,048
+    // touching pairs instead of the library's 4,096: the crowd holds at most 512
+    // people, and every scene's world (the persistent one too) would otherwise
+    // fill some 2 MB of pool at creation. The pair algorithms keep their pool.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 2048;
+    _config = std::make_unique<btDefaultCollisionConfiguration>(pools);
     _dispatcher = std::make_unique<Dispatcher>(_config.get(), *this);
     _broadphase = std::make_unique<btDbvtBroadphase>();
     // A moved collider looks for new pairs only when it leaves its stretched bounds (below), and then

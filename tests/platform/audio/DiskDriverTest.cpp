@@ -12,6 +12,8 @@
 #include <cstring>
 #include <functional>
 
+#include <malloc.h>
+
 namespace {
 
 using audiotest::AudioTest;
@@ -44,7 +46,7 @@ protected:
     // Opens the device on the disk driver, runs `play`, lets about `seconds`
     // of audio reach the file, closes the device and reads the mix back.
     // False when the driver is not available.
-    bool MixToFile(float seconds, const std::function<void()>& play, Mix& mix)
+    bool MixToFile(float seconds, const std::function<void()>& play, Mix& mix, int deviceChannels = 1)
     {
         const std::filesystem::path file = Dir() / ("mix" + std::to_string(_runs++) + ".raw");
         setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
@@ -52,6 +54,7 @@ protected:
         options.Driver = "disk";
         options.Frequency = 44100;
         options.ChunkFrames = 512;
+        options.Channels = deviceChannels;
         if (!zk::AudioDevice::Open(options))
             return false;
         int rate = 0, channels = 0;
@@ -109,6 +112,24 @@ TEST_F(DiskDriverTest, PlayedClipIsMixedAtItsVolumeAndStopsWhenItEnds)
     const auto from = static_cast<size_t>(0.2f * mix.Rate * mix.Channels);
     EXPECT_LT(mix.Peak(from, mix.Samples.size()), 8);
     EXPECT_EQ(AudioClips::Get("tone")->Chunk(), nullptr) << "samples are released with the device";
+}
+
+TEST_F(DiskDriverTest, AConvertedClipKeepsItsSamplesAloneNotTheConversionBuffer)
+{
+    // The 0.1 s tone at 22,050 Hz mono, mixed at 44,100 Hz stereo: 4,410 frames of 4 bytes.
+    size_t length = 0, held = 0;
+    Mix mix;
+    if (!MixToFile(0.05f, [&] {
+            MakePlayer().Play();
+            const Mix_Chunk* chunk = AudioClips::Get("tone")->Chunk();
+            ASSERT_NE(chunk, nullptr);
+            length = chunk->alen;
+            held = malloc_usable_size(chunk->abuf);
+        }, mix, 2))
+        GTEST_SKIP() << "SDL cannot open its disk audio driver here";
+    ASSERT_EQ(mix.Channels, 2);
+    EXPECT_NEAR(static_cast<double>(length), 4410.0 * 4, 64.0);
+    EXPECT_LT(held, length + 64) << "the conversion's working buffer is several times the result";
 }
 
 TEST_F(DiskDriverTest, PlayerAndMasterVolumesScaleTheMixAndStopOrMuteSilenceIt)

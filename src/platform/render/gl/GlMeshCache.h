@@ -5,7 +5,7 @@
 
 #include "platform/render/Mesh.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/GlApi.h"
 
 #include <unordered_map>
 

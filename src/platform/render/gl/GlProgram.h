@@ -3,7 +3,7 @@
 
 #include "platform/core/Math.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/GlApi.h"
 
 #include <string>
 #include <string_view>

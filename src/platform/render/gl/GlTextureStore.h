@@ -4,7 +4,7 @@
 
 #include "platform/render/TextureStore.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/GlApi.h"
 
 #include <unordered_set>
 

@@ -1,0 +1,523 @@
+#pragma once
+// The GL entry points the renderer may call: every function of OpenGL ES 3.0,
+// which the desktop 3.3 core context also offers (a few only from 4.1 on: do
+// not call those). They are plain pointers of the game's own, filled by
+// LoadGlFunctions once a context is current, so a start without a window
+// loads and relocates no GL dispatch library. A pointer the driver does not
+// offer stays null.
+//
+// Include this header instead of any system GL header: it takes the types and
+// constants from <GL/glcorearb.h> (which declares no functions) and maps each
+// gl* name to its pointer.
+
+#include <GL/glcorearb.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#define ZK_GL_FUNCTIONS(X) \
+    X(PFNGLACTIVETEXTUREPROC, glActiveTexture) \
+    X(PFNGLATTACHSHADERPROC, glAttachShader) \
+    X(PFNGLBEGINQUERYPROC, glBeginQuery) \
+    X(PFNGLBEGINTRANSFORMFEEDBACKPROC, glBeginTransformFeedback) \
+    X(PFNGLBINDATTRIBLOCATIONPROC, glBindAttribLocation) \
+    X(PFNGLBINDBUFFERPROC, glBindBuffer) \
+    X(PFNGLBINDBUFFERBASEPROC, glBindBufferBase) \
+    X(PFNGLBINDBUFFERRANGEPROC, glBindBufferRange) \
+    X(PFNGLBINDFRAMEBUFFERPROC, glBindFramebuffer) \
+    X(PFNGLBINDRENDERBUFFERPROC, glBindRenderbuffer) \
+    X(PFNGLBINDSAMPLERPROC, glBindSampler) \
+    X(PFNGLBINDTEXTUREPROC, glBindTexture) \
+    X(PFNGLBINDTRANSFORMFEEDBACKPROC, glBindTransformFeedback) \
+    X(PFNGLBINDVERTEXARRAYPROC, glBindVertexArray) \
+    X(PFNGLBLENDCOLORPROC, glBlendColor) \
+    X(PFNGLBLENDEQUATIONPROC, glBlendEquation) \
+    X(PFNGLBLENDEQUATIONSEPARATEPROC, glBlendEquationSeparate) \
+    X(PFNGLBLENDFUNCPROC, glBlendFunc) \
+    X(PFNGLBLENDFUNCSEPARATEPROC, glBlendFuncSeparate) \
+    X(PFNGLBLITFRAMEBUFFERPROC, glBlitFramebuffer) \
+    X(PFNGLBUFFERDATAPROC, glBufferData) \
+    X(PFNGLBUFFERSUBDATAPROC, glBufferSubData) \
+    X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, glCheckFramebufferStatus) \
+    X(PFNGLCLEARPROC, glClear) \
+    X(PFNGLCLEARBUFFERFIPROC, glClearBufferfi) \
+    X(PFNGLCLEARBUFFERFVPROC, glClearBufferfv) \
+    X(PFNGLCLEARBUFFERIVPROC, glClearBufferiv) \
+    X(PFNGLCLEARBUFFERUIVPROC, glClearBufferuiv) \
+    X(PFNGLCLEARCOLORPROC, glClearColor) \
+    X(PFNGLCLEARDEPTHFPROC, glClearDepthf) \
+    X(PFNGLCLEARSTENCILPROC, glClearStencil) \
+    X(PFNGLCLIENTWAITSYNCPROC, glClientWaitSync) \
+    X(PFNGLCOLORMASKPROC, glColorMask) \
+    X(PFNGLCOMPILESHADERPROC, glCompileShader) \
+    X(PFNGLCOMPRESSEDTEXIMAGE2DPROC, glCompressedTexImage2D) \
+    X(PFNGLCOMPRESSEDTEXIMAGE3DPROC, glCompressedTexImage3D) \
+    X(PFNGLCOMPRESSEDTEXSUBIMAGE2DPROC, glCompressedTexSubImage2D) \
+    X(PFNGLCOMPRESSEDTEXSUBIMAGE3DPROC, glCompressedTexSubImage3D) \
+    X(PFNGLCOPYBUFFERSUBDATAPROC, glCopyBufferSubData) \
+    X(PFNGLCOPYTEXIMAGE2DPROC, glCopyTexImage2D) \
+    X(PFNGLCOPYTEXSUBIMAGE2DPROC, glCopyTexSubImage2D) \
+    X(PFNGLCOPYTEXSUBIMAGE3DPROC, glCopyTexSubImage3D) \
+    X(PFNGLCREATEPROGRAMPROC, glCreateProgram) \
+    X(PFNGLCREATESHADERPROC, glCreateShader) \
+    X(PFNGLCULLFACEPROC, glCullFace) \
+    X(PFNGLDELETEBUFFERSPROC, glDeleteBuffers) \
+    X(PFNGLDELETEFRAMEBUFFERSPROC, glDeleteFramebuffers) \
+    X(PFNGLDELETEPROGRAMPROC, glDeleteProgram) \
+    X(PFNGLDELETEQUERIESPROC, glDeleteQueries) \
+    X(PFNGLDELETERENDERBUFFERSPROC, glDeleteRenderbuffers) \
+    X(PFNGLDELETESAMPLERSPROC, glDeleteSamplers) \
+    X(PFNGLDELETESHADERPROC, glDeleteShader) \
+    X(PFNGLDELETESYNCPROC, glDeleteSync) \
+    X(PFNGLDELETETEXTURESPROC, glDeleteTextures) \
+    X(PFNGLDELETETRANSFORMFEEDBACKSPROC, glDeleteTransformFeedbacks) \
+    X(PFNGLDELETEVERTEXARRAYSPROC, glDeleteVertexArrays) \
+    X(PFNGLDEPTHFUNCPROC, glDepthFunc) \
+    X(PFNGLDEPTHMASKPROC, glDepthMask) \
+    X(PFNGLDEPTHRANGEFPROC, glDepthRangef) \
+    X(PFNGLDETACHSHADERPROC, glDetachShader) \
+    X(PFNGLDISABLEPROC, glDisable) \
+    X(PFNGLDISABLEVERTEXATTRIBARRAYPROC, glDisableVertexAttribArray) \
+    X(PFNGLDRAWARRAYSPROC, glDrawArrays) \
+    X(PFNGLDRAWARRAYSINSTANCEDPROC, glDrawArraysInstanced) \
+    X(PFNGLDRAWBUFFERSPROC, glDrawBuffers) \
+    X(PFNGLDRAWELEMENTSPROC, glDrawElements) \
+    X(PFNGLDRAWELEMENTSINSTANCEDPROC, glDrawElementsInstanced) \
+    X(PFNGLDRAWRANGEELEMENTSPROC, glDrawRangeElements) \
+    X(PFNGLENABLEPROC, glEnable) \
+    X(PFNGLENABLEVERTEXATTRIBARRAYPROC, glEnableVertexAttribArray) \
+    X(PFNGLENDQUERYPROC, glEndQuery) \
+    X(PFNGLENDTRANSFORMFEEDBACKPROC, glEndTransformFeedback) \
+    X(PFNGLFENCESYNCPROC, glFenceSync) \
+    X(PFNGLFINISHPROC, glFinish) \
+    X(PFNGLFLUSHPROC, glFlush) \
+    X(PFNGLFLUSHMAPPEDBUFFERRANGEPROC, glFlushMappedBufferRange) \
+    X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, glFramebufferRenderbuffer) \
+    X(PFNGLFRAMEBUFFERTEXTURE2DPROC, glFramebufferTexture2D) \
+    X(PFNGLFRAMEBUFFERTEXTURELAYERPROC, glFramebufferTextureLayer) \
+    X(PFNGLFRONTFACEPROC, glFrontFace) \
+    X(PFNGLGENBUFFERSPROC, glGenBuffers) \
+    X(PFNGLGENFRAMEBUFFERSPROC, glGenFramebuffers) \
+    X(PFNGLGENQUERIESPROC, glGenQueries) \
+    X(PFNGLGENRENDERBUFFERSPROC, glGenRenderbuffers) \
+    X(PFNGLGENSAMPLERSPROC, glGenSamplers) \
+    X(PFNGLGENTEXTURESPROC, glGenTextures) \
+    X(PFNGLGENTRANSFORMFEEDBACKSPROC, glGenTransformFeedbacks) \
+    X(PFNGLGENVERTEXARRAYSPROC, glGenVertexArrays) \
+    X(PFNGLGENERATEMIPMAPPROC, glGenerateMipmap) \
+    X(PFNGLGETACTIVEATTRIBPROC, glGetActiveAttrib) \
+    X(PFNGLGETACTIVEUNIFORMPROC, glGetActiveUniform) \
+    X(PFNGLGETACTIVEUNIFORMBLOCKNAMEPROC, glGetActiveUniformBlockName) \
+    X(PFNGLGETACTIVEUNIFORMBLOCKIVPROC, glGetActiveUniformBlockiv) \
+    X(PFNGLGETACTIVEUNIFORMSIVPROC, glGetActiveUniformsiv) \
+    X(PFNGLGETATTACHEDSHADERSPROC, glGetAttachedShaders) \
+    X(PFNGLGETATTRIBLOCATIONPROC, glGetAttribLocation) \
+    X(PFNGLGETBOOLEANVPROC, glGetBooleanv) \
+    X(PFNGLGETBUFFERPARAMETERI64VPROC, glGetBufferParameteri64v) \
+    X(PFNGLGETBUFFERPARAMETERIVPROC, glGetBufferParameteriv) \
+    X(PFNGLGETBUFFERPOINTERVPROC, glGetBufferPointerv) \
+    X(PFNGLGETERRORPROC, glGetError) \
+    X(PFNGLGETFLOATVPROC, glGetFloatv) \
+    X(PFNGLGETFRAGDATALOCATIONPROC, glGetFragDataLocation) \
+    X(PFNGLGETFRAMEBUFFERATTACHMENTPARAMETERIVPROC, glGetFramebufferAttachmentParameteriv) \
+    X(PFNGLGETINTEGER64I_VPROC, glGetInteger64i_v) \
+    X(PFNGLGETINTEGER64VPROC, glGetInteger64v) \
+    X(PFNGLGETINTEGERI_VPROC, glGetIntegeri_v) \
+    X(PFNGLGETINTEGERVPROC, glGetIntegerv) \
+    X(PFNGLGETINTERNALFORMATIVPROC, glGetInternalformativ) \
+    X(PFNGLGETPROGRAMBINARYPROC, glGetProgramBinary) \
+    X(PFNGLGETPROGRAMINFOLOGPROC, glGetProgramInfoLog) \
+    X(PFNGLGETPROGRAMIVPROC, glGetProgramiv) \
+    X(PFNGLGETQUERYOBJECTUIVPROC, glGetQueryObjectuiv) \
+    X(PFNGLGETQUERYIVPROC, glGetQueryiv) \
+    X(PFNGLGETRENDERBUFFERPARAMETERIVPROC, glGetRenderbufferParameteriv) \
+    X(PFNGLGETSAMPLERPARAMETERFVPROC, glGetSamplerParameterfv) \
+    X(PFNGLGETSAMPLERPARAMETERIVPROC, glGetSamplerParameteriv) \
+    X(PFNGLGETSHADERINFOLOGPROC, glGetShaderInfoLog) \
+    X(PFNGLGETSHADERPRECISIONFORMATPROC, glGetShaderPrecisionFormat) \
+    X(PFNGLGETSHADERSOURCEPROC, glGetShaderSource) \
+    X(PFNGLGETSHADERIVPROC, glGetShaderiv) \
+    X(PFNGLGETSTRINGPROC, glGetString) \
+    X(PFNGLGETSTRINGIPROC, glGetStringi) \
+    X(PFNGLGETSYNCIVPROC, glGetSynciv) \
+    X(PFNGLGETTEXPARAMETERFVPROC, glGetTexParameterfv) \
+    X(PFNGLGETTEXPARAMETERIVPROC, glGetTexParameteriv) \
+    X(PFNGLGETTRANSFORMFEEDBACKVARYINGPROC, glGetTransformFeedbackVarying) \
+    X(PFNGLGETUNIFORMBLOCKINDEXPROC, glGetUniformBlockIndex) \
+    X(PFNGLGETUNIFORMINDICESPROC, glGetUniformIndices) \
+    X(PFNGLGETUNIFORMLOCATIONPROC, glGetUniformLocation) \
+    X(PFNGLGETUNIFORMFVPROC, glGetUniformfv) \
+    X(PFNGLGETUNIFORMIVPROC, glGetUniformiv) \
+    X(PFNGLGETUNIFORMUIVPROC, glGetUniformuiv) \
+    X(PFNGLGETVERTEXATTRIBIIVPROC, glGetVertexAttribIiv) \
+    X(PFNGLGETVERTEXATTRIBIUIVPROC, glGetVertexAttribIuiv) \
+    X(PFNGLGETVERTEXATTRIBPOINTERVPROC, glGetVertexAttribPointerv) \
+    X(PFNGLGETVERTEXATTRIBFVPROC, glGetVertexAttribfv) \
+    X(PFNGLGETVERTEXATTRIBIVPROC, glGetVertexAttribiv) \
+    X(PFNGLHINTPROC, glHint) \
+    X(PFNGLINVALIDATEFRAMEBUFFERPROC, glInvalidateFramebuffer) \
+    X(PFNGLINVALIDATESUBFRAMEBUFFERPROC, glInvalidateSubFramebuffer) \
+    X(PFNGLISBUFFERPROC, glIsBuffer) \
+    X(PFNGLISENABLEDPROC, glIsEnabled) \
+    X(PFNGLISFRAMEBUFFERPROC, glIsFramebuffer) \
+    X(PFNGLISPROGRAMPROC, glIsProgram) \
+    X(PFNGLISQUERYPROC, glIsQuery) \
+    X(PFNGLISRENDERBUFFERPROC, glIsRenderbuffer) \
+    X(PFNGLISSAMPLERPROC, glIsSampler) \
+    X(PFNGLISSHADERPROC, glIsShader) \
+    X(PFNGLISSYNCPROC, glIsSync) \
+    X(PFNGLISTEXTUREPROC, glIsTexture) \
+    X(PFNGLISTRANSFORMFEEDBACKPROC, glIsTransformFeedback) \
+    X(PFNGLISVERTEXARRAYPROC, glIsVertexArray) \
+    X(PFNGLLINEWIDTHPROC, glLineWidth) \
+    X(PFNGLLINKPROGRAMPROC, glLinkProgram) \
+    X(PFNGLMAPBUFFERRANGEPROC, glMapBufferRange) \
+    X(PFNGLPAUSETRANSFORMFEEDBACKPROC, glPauseTransformFeedback) \
+    X(PFNGLPIXELSTOREIPROC, glPixelStorei) \
+    X(PFNGLPOLYGONOFFSETPROC, glPolygonOffset) \
+    X(PFNGLPROGRAMBINARYPROC, glProgramBinary) \
+    X(PFNGLPROGRAMPARAMETERIPROC, glProgramParameteri) \
+    X(PFNGLREADBUFFERPROC, glReadBuffer) \
+    X(PFNGLREADPIXELSPROC, glReadPixels) \
+    X(PFNGLRELEASESHADERCOMPILERPROC, glReleaseShaderCompiler) \
+    X(PFNGLRENDERBUFFERSTORAGEPROC, glRenderbufferStorage) \
+    X(PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC, glRenderbufferStorageMultisample) \
+    X(PFNGLRESUMETRANSFORMFEEDBACKPROC, glResumeTransformFeedback) \
+    X(PFNGLSAMPLECOVERAGEPROC, glSampleCoverage) \
+    X(PFNGLSAMPLERPARAMETERFPROC, glSamplerParameterf) \
+    X(PFNGLSAMPLERPARAMETERFVPROC, glSamplerParameterfv) \
+    X(PFNGLSAMPLERPARAMETERIPROC, glSamplerParameteri) \
+    X(PFNGLSAMPLERPARAMETERIVPROC, glSamplerParameteriv) \
+    X(PFNGLSCISSORPROC, glScissor) \
+    X(PFNGLSHADERBINARYPROC, glShaderBinary) \
+    X(PFNGLSHADERSOURCEPROC, glShaderSource) \
+    X(PFNGLSTENCILFUNCPROC, glStencilFunc) \
+    X(PFNGLSTENCILFUNCSEPARATEPROC, glStencilFuncSeparate) \
+    X(PFNGLSTENCILMASKPROC, glStencilMask) \
+    X(PFNGLSTENCILMASKSEPARATEPROC, glStencilMaskSeparate) \
+    X(PFNGLSTENCILOPPROC, glStencilOp) \
+    X(PFNGLSTENCILOPSEPARATEPROC, glStencilOpSeparate) \
+    X(PFNGLTEXIMAGE2DPROC, glTexImage2D) \
+    X(PFNGLTEXIMAGE3DPROC, glTexImage3D) \
+    X(PFNGLTEXPARAMETERFPROC, glTexParameterf) \
+    X(PFNGLTEXPARAMETERFVPROC, glTexParameterfv) \
+    X(PFNGLTEXPARAMETERIPROC, glTexParameteri) \
+    X(PFNGLTEXPARAMETERIVPROC, glTexParameteriv) \
+    X(PFNGLTEXSTORAGE2DPROC, glTexStorage2D) \
+    X(PFNGLTEXSTORAGE3DPROC, glTexStorage3D) \
+    X(PFNGLTEXSUBIMAGE2DPROC, glTexSubImage2D) \
+    X(PFNGLTEXSUBIMAGE3DPROC, glTexSubImage3D) \
+    X(PFNGLTRANSFORMFEEDBACKVARYINGSPROC, glTransformFeedbackVaryings) \
+    X(PFNGLUNIFORM1FPROC, glUniform1f) \
+    X(PFNGLUNIFORM1FVPROC, glUniform1fv) \
+    X(PFNGLUNIFORM1IPROC, glUniform1i) \
+    X(PFNGLUNIFORM1IVPROC, glUniform1iv) \
+    X(PFNGLUNIFORM1UIPROC, glUniform1ui) \
+    X(PFNGLUNIFORM1UIVPROC, glUniform1uiv) \
+    X(PFNGLUNIFORM2FPROC, glUniform2f) \
+    X(PFNGLUNIFORM2FVPROC, glUniform2fv) \
+    X(PFNGLUNIFORM2IPROC, glUniform2i) \
+    X(PFNGLUNIFORM2IVPROC, glUniform2iv) \
+    X(PFNGLUNIFORM2UIPROC, glUniform2ui) \
+    X(PFNGLUNIFORM2UIVPROC, glUniform2uiv) \
+    X(PFNGLUNIFORM3FPROC, glUniform3f) \
+    X(PFNGLUNIFORM3FVPROC, glUniform3fv) \
+    X(PFNGLUNIFORM3IPROC, glUniform3i) \
+    X(PFNGLUNIFORM3IVPROC, glUniform3iv) \
+    X(PFNGLUNIFORM3UIPROC, glUniform3ui) \
+    X(PFNGLUNIFORM3UIVPROC, glUniform3uiv) \
+    X(PFNGLUNIFORM4FPROC, glUniform4f) \
+    X(PFNGLUNIFORM4FVPROC, glUniform4fv) \
+    X(PFNGLUNIFORM4IPROC, glUniform4i) \
+    X(PFNGLUNIFORM4IVPROC, glUniform4iv) \
+    X(PFNGLUNIFORM4UIPROC, glUniform4ui) \
+    X(PFNGLUNIFORM4UIVPROC, glUniform4uiv) \
+    X(PFNGLUNIFORMBLOCKBINDINGPROC, glUniformBlockBinding) \
+    X(PFNGLUNIFORMMATRIX2FVPROC, glUniformMatrix2fv) \
+    X(PFNGLUNIFORMMATRIX2X3FVPROC, glUniformMatrix2x3fv) \
+    X(PFNGLUNIFORMMATRIX2X4FVPROC, glUniformMatrix2x4fv) \
+    X(PFNGLUNIFORMMATRIX3FVPROC, glUniformMatrix3fv) \
+    X(PFNGLUNIFORMMATRIX3X2FVPROC, glUniformMatrix3x2fv) \
+    X(PFNGLUNIFORMMATRIX3X4FVPROC, glUniformMatrix3x4fv) \
+    X(PFNGLUNIFORMMATRIX4FVPROC, glUniformMatrix4fv) \
+    X(PFNGLUNIFORMMATRIX4X2FVPROC, glUniformMatrix4x2fv) \
+    X(PFNGLUNIFORMMATRIX4X3FVPROC, glUniformMatrix4x3fv) \
+    X(PFNGLUNMAPBUFFERPROC, glUnmapBuffer) \
+    X(PFNGLUSEPROGRAMPROC, glUseProgram) \
+    X(PFNGLVALIDATEPROGRAMPROC, glValidateProgram) \
+    X(PFNGLVERTEXATTRIB1FPROC, glVertexAttrib1f) \
+    X(PFNGLVERTEXATTRIB1FVPROC, glVertexAttrib1fv) \
+    X(PFNGLVERTEXATTRIB2FPROC, glVertexAttrib2f) \
+    X(PFNGLVERTEXATTRIB2FVPROC, glVertexAttrib2fv) \
+    X(PFNGLVERTEXATTRIB3FPROC, glVertexAttrib3f) \
+    X(PFNGLVERTEXATTRIB3FVPROC, glVertexAttrib3fv) \
+    X(PFNGLVERTEXATTRIB4FPROC, glVertexAttrib4f) \
+    X(PFNGLVERTEXATTRIB4FVPROC, glVertexAttrib4fv) \
+    X(PFNGLVERTEXATTRIBDIVISORPROC, glVertexAttribDivisor) \
+    X(PFNGLVERTEXATTRIBI4IPROC, glVertexAttribI4i) \
+    X(PFNGLVERTEXATTRIBI4IVPROC, glVertexAttribI4iv) \
+    X(PFNGLVERTEXATTRIBI4UIPROC, glVertexAttribI4ui) \
+    X(PFNGLVERTEXATTRIBI4UIVPROC, glVertexAttribI4uiv) \
+    X(PFNGLVERTEXATTRIBIPOINTERPROC, glVertexAttribIPointer) \
+    X(PFNGLVERTEXATTRIBPOINTERPROC, glVertexAttribPointer) \
+    X(PFNGLVIEWPORTPROC, glViewport) \
+    X(PFNGLWAITSYNCPROC, glWaitSync)
+
+#define ZK_GL_DECLARE(type, name) extern type zk_##name;
+ZK_GL_FUNCTIONS(ZK_GL_DECLARE)
+#undef ZK_GL_DECLARE
+
+#define glActiveTexture zk_glActiveTexture
+#define glAttachShader zk_glAttachShader
+#define glBeginQuery zk_glBeginQuery
+#define glBeginTransformFeedback zk_glBeginTransformFeedback
+#define glBindAttribLocation zk_glBindAttribLocation
+#define glBindBuffer zk_glBindBuffer
+#define glBindBufferBase zk_glBindBufferBase
+#define glBindBufferRange zk_glBindBufferRange
+#define glBindFramebuffer zk_glBindFramebuffer
+#define glBindRenderbuffer zk_glBindRenderbuffer
+#define glBindSampler zk_glBindSampler
+#define glBindTexture zk_glBindTexture
+#define glBindTransformFeedback zk_glBindTransformFeedback
+#define glBindVertexArray zk_glBindVertexArray
+#define glBlendColor zk_glBlendColor
+#define glBlendEquation zk_glBlendEquation
+#define glBlendEquationSeparate zk_glBlendEquationSeparate
+#define glBlendFunc zk_glBlendFunc
+#define glBlendFuncSeparate zk_glBlendFuncSeparate
+#define glBlitFramebuffer zk_glBlitFramebuffer
+#define glBufferData zk_glBufferData
+#define glBufferSubData zk_glBufferSubData
+#define glCheckFramebufferStatus zk_glCheckFramebufferStatus
+#define glClear zk_glClear
+#define glClearBufferfi zk_glClearBufferfi
+#define glClearBufferfv zk_glClearBufferfv
+#define glClearBufferiv zk_glClearBufferiv
+#define glClearBufferuiv zk_glClearBufferuiv
+#define glClearColor zk_glClearColor
+#define glClearDepthf zk_glClearDepthf
+#define glClearStencil zk_glClearStencil
+#define glClientWaitSync zk_glClientWaitSync
+#define glColorMask zk_glColorMask
+#define glCompileShader zk_glCompileShader
+#define glCompressedTexImage2D zk_glCompressedTexImage2D
+#define glCompressedTexImage3D zk_glCompressedTexImage3D
+#define glCompressedTexSubImage2D zk_glCompressedTexSubImage2D
+#define glCompressedTexSubImage3D zk_glCompressedTexSubImage3D
+#define glCopyBufferSubData zk_glCopyBufferSubData
+#define glCopyTexImage2D zk_glCopyTexImage2D
+#define glCopyTexSubImage2D zk_glCopyTexSubImage2D
+#define glCopyTexSubImage3D zk_glCopyTexSubImage3D
+#define glCreateProgram zk_glCreateProgram
+#define glCreateShader zk_glCreateShader
+#define glCullFace zk_glCullFace
+#define glDeleteBuffers zk_glDeleteBuffers
+#define glDeleteFramebuffers zk_glDeleteFramebuffers
+#define glDeleteProgram zk_glDeleteProgram
+#define glDeleteQueries zk_glDeleteQueries
+#define glDeleteRenderbuffers zk_glDeleteRenderbuffers
+#define glDeleteSamplers zk_glDeleteSamplers
+#define glDeleteShader zk_glDeleteShader
+#define glDeleteSync zk_glDeleteSync
+#define glDeleteTextures zk_glDeleteTextures
+#define glDeleteTransformFeedbacks zk_glDeleteTransformFeedbacks
+#define glDeleteVertexArrays zk_glDeleteVertexArrays
+#define glDepthFunc zk_glDepthFunc
+#define glDepthMask zk_glDepthMask
+#define glDepthRangef zk_glDepthRangef
+#define glDetachShader zk_glDetachShader
+#define glDisable zk_glDisable
+#define glDisableVertexAttribArray zk_glDisableVertexAttribArray
+#define glDrawArrays zk_glDrawArrays
+#define glDrawArraysInstanced zk_glDrawArraysInstanced
+#define glDrawBuffers zk_glDrawBuffers
+#define glDrawElements zk_glDrawElements
+#define glDrawElementsInstanced zk_glDrawElementsInstanced
+#define glDrawRangeElements zk_glDrawRangeElements
+#define glEnable zk_glEnable
+#define glEnableVertexAttribArray zk_glEnableVertexAttribArray
+#define glEndQuery zk_glEndQuery
+#define glEndTransformFeedback zk_glEndTransformFeedback
+#define glFenceSync zk_glFenceSync
+#define glFinish zk_glFinish
+#define glFlush zk_glFlush
+#define glFlushMappedBufferRange zk_glFlushMappedBufferRange
+#define glFramebufferRenderbuffer zk_glFramebufferRenderbuffer
+#define glFramebufferTexture2D zk_glFramebufferTexture2D
+#define glFramebufferTextureLayer zk_glFramebufferTextureLayer
+#define glFrontFace zk_glFrontFace
+#define glGenBuffers zk_glGenBuffers
+#define glGenFramebuffers zk_glGenFramebuffers
+#define glGenQueries zk_glGenQueries
+#define glGenRenderbuffers zk_glGenRenderbuffers
+#define glGenSamplers zk_glGenSamplers
+#define glGenTextures zk_glGenTextures
+#define glGenTransformFeedbacks zk_glGenTransformFeedbacks
+#define glGenVertexArrays zk_glGenVertexArrays
+#define glGenerateMipmap zk_glGenerateMipmap
+#define glGetActiveAttrib zk_glGetActiveAttrib
+#define glGetActiveUniform zk_glGetActiveUniform
+#define glGetActiveUniformBlockName zk_glGetActiveUniformBlockName
+#define glGetActiveUniformBlockiv zk_glGetActiveUniformBlockiv
+#define glGetActiveUniformsiv zk_glGetActiveUniformsiv
+#define glGetAttachedShaders zk_glGetAttachedShaders
+#define glGetAttribLocation zk_glGetAttribLocation
+#define glGetBooleanv zk_glGetBooleanv
+#define glGetBufferParameteri64v zk_glGetBufferParameteri64v
+#define glGetBufferParameteriv zk_glGetBufferParameteriv
+#define glGetBufferPointerv zk_glGetBufferPointerv
+#define glGetError zk_glGetError
+#define glGetFloatv zk_glGetFloatv
+#define glGetFragDataLocation zk_glGetFragDataLocation
+#define glGetFramebufferAttachmentParameteriv zk_glGetFramebufferAttachmentParameteriv
+#define glGetInteger64i_v zk_glGetInteger64i_v
+#define glGetInteger64v zk_glGetInteger64v
+#define glGetIntegeri_v zk_glGetIntegeri_v
+#define glGetIntegerv zk_glGetIntegerv
+#define glGetInternalformativ zk_glGetInternalformativ
+#define glGetProgramBinary zk_glGetProgramBinary
+#define glGetProgramInfoLog zk_glGetProgramInfoLog
+#define glGetProgramiv zk_glGetProgramiv
+#define glGetQueryObjectuiv zk_glGetQueryObjectuiv
+#define glGetQueryiv zk_glGetQueryiv
+#define glGetRenderbufferParameteriv zk_glGetRenderbufferParameteriv
+#define glGetSamplerParameterfv zk_glGetSamplerParameterfv
+#define glGetSamplerParameteriv zk_glGetSamplerParameteriv
+#define glGetShaderInfoLog zk_glGetShaderInfoLog
+#define glGetShaderPrecisionFormat zk_glGetShaderPrecisionFormat
+#define glGetShaderSource zk_glGetShaderSource
+#define glGetShaderiv zk_glGetShaderiv
+#define glGetString zk_glGetString
+#define glGetStringi zk_glGetStringi
+#define glGetSynciv zk_glGetSynciv
+#define glGetTexParameterfv zk_glGetTexParameterfv
+#define glGetTexParameteriv zk_glGetTexParameteriv
+#define glGetTransformFeedbackVarying zk_glGetTransformFeedbackVarying
+#define glGetUniformBlockIndex zk_glGetUniformBlockIndex
+#define glGetUniformIndices zk_glGetUniformIndices
+#define glGetUniformLocation zk_glGetUniformLocation
+#define glGetUniformfv zk_glGetUniformfv
+#define glGetUniformiv zk_glGetUniformiv
+#define glGetUniformuiv zk_glGetUniformuiv
+#define glGetVertexAttribIiv zk_glGetVertexAttribIiv
+#define glGetVertexAttribIuiv zk_glGetVertexAttribIuiv
+#define glGetVertexAttribPointerv zk_glGetVertexAttribPointerv
+#define glGetVertexAttribfv zk_glGetVertexAttribfv
+#define glGetVertexAttribiv zk_glGetVertexAttribiv
+#define glHint zk_glHint
+#define glInvalidateFramebuffer zk_glInvalidateFramebuffer
+#define glInvalidateSubFramebuffer zk_glInvalidateSubFramebuffer
+#define glIsBuffer zk_glIsBuffer
+#define glIsEnabled zk_glIsEnabled
+#define glIsFramebuffer zk_glIsFramebuffer
+#define glIsProgram zk_glIsProgram
+#define glIsQuery zk_glIsQuery
+#define glIsRenderbuffer zk_glIsRenderbuffer
+#define glIsSampler zk_glIsSampler
+#define glIsShader zk_glIsShader
+#define glIsSync zk_glIsSync
+#define glIsTexture zk_glIsTexture
+#define glIsTransformFeedback zk_glIsTransformFeedback
+#define glIsVertexArray zk_glIsVertexArray
+#define glLineWidth zk_glLineWidth
+#define glLinkProgram zk_glLinkProgram
+#define glMapBufferRange zk_glMapBufferRange
+#define glPauseTransformFeedback zk_glPauseTransformFeedback
+#define glPixelStorei zk_glPixelStorei
+#define glPolygonOffset zk_glPolygonOffset
+#define glProgramBinary zk_glProgramBinary
+#define glProgramParameteri zk_glProgramParameteri
+#define glReadBuffer zk_glReadBuffer
+#define glReadPixels zk_glReadPixels
+#define glReleaseShaderCompiler zk_glReleaseShaderCompiler
+#define glRenderbufferStorage zk_glRenderbufferStorage
+#define glRenderbufferStorageMultisample zk_glRenderbufferStorageMultisample
+#define glResumeTransformFeedback zk_glResumeTransformFeedback
+#define glSampleCoverage zk_glSampleCoverage
+#define glSamplerParameterf zk_glSamplerParameterf
+#define glSamplerParameterfv zk_glSamplerParameterfv
+#define glSamplerParameteri zk_glSamplerParameteri
+#define glSamplerParameteriv zk_glSamplerParameteriv
+#define glScissor zk_glScissor
+#define glShaderBinary zk_glShaderBinary
+#define glShaderSource zk_glShaderSource
+#define glStencilFunc zk_glStencilFunc
+#define glStencilFuncSeparate zk_glStencilFuncSeparate
+#define glStencilMask zk_glStencilMask
+#define glStencilMaskSeparate zk_glStencilMaskSeparate
+#define glStencilOp zk_glStencilOp
+#define glStencilOpSeparate zk_glStencilOpSeparate
+#define glTexImage2D zk_glTexImage2D
+#define glTexImage3D zk_glTexImage3D
+#define glTexParameterf zk_glTexParameterf
+#define glTexParameterfv zk_glTexParameterfv
+#define glTexParameteri zk_glTexParameteri
+#define glTexParameteriv zk_glTexParameteriv
+#define glTexStorage2D zk_glTexStorage2D
+#define glTexStorage3D zk_glTexStorage3D
+#define glTexSubImage2D zk_glTexSubImage2D
+#define glTexSubImage3D zk_glTexSubImage3D
+#define glTransformFeedbackVaryings zk_glTransformFeedbackVaryings
+#define glUniform1f zk_glUniform1f
+#define glUniform1fv zk_glUniform1fv
+#define glUniform1i zk_glUniform1i
+#define glUniform1iv zk_glUniform1iv
+#define glUniform1ui zk_glUniform1ui
+#define glUniform1uiv zk_glUniform1uiv
+#define glUniform2f zk_glUniform2f
+#define glUniform2fv zk_glUniform2fv
+#define glUniform2i zk_glUniform2i
+#define glUniform2iv zk_glUniform2iv
+#define glUniform2ui zk_glUniform2ui
+#define glUniform2uiv zk_glUniform2uiv
+#define glUniform3f zk_glUniform3f
+#define glUniform3fv zk_glUniform3fv
+#define glUniform3i zk_glUniform3i
+#define glUniform3iv zk_glUniform3iv
+#define glUniform3ui zk_glUniform3ui
+#define glUniform3uiv zk_glUniform3uiv
+#define glUniform4f zk_glUniform4f
+#define glUniform4fv zk_glUniform4fv
+#define glUniform4i zk_glUniform4i
+#define glUniform4iv zk_glUniform4iv
+#define glUniform4ui zk_glUniform4ui
+#define glUniform4uiv zk_glUniform4uiv
+#define glUniformBlockBinding zk_glUniformBlockBinding
+#define glUniformMatrix2fv zk_glUniformMatrix2fv
+#define glUniformMatrix2x3fv zk_glUniformMatrix2x3fv
+#define glUniformMatrix2x4fv zk_glUniformMatrix2x4fv
+#define glUniformMatrix3fv zk_glUniformMatrix3fv
+#define glUniformMatrix3x2fv zk_glUniformMatrix3x2fv
+#define glUniformMatrix3x4fv zk_glUniformMatrix3x4fv
+#define glUniformMatrix4fv zk_glUniformMatrix4fv
+#define glUniformMatrix4x2fv zk_glUniformMatrix4x2fv
+#define glUniformMatrix4x3fv zk_glUniformMatrix4x3fv
+#define glUnmapBuffer zk_glUnmapBuffer
+#define glUseProgram zk_glUseProgram
+#define glValidateProgram zk_glValidateProgram
+#define glVertexAttrib1f zk_glVertexAttrib1f
+#define glVertexAttrib1fv zk_glVertexAttrib1fv
+#define glVertexAttrib2f zk_glVertexAttrib2f
+#define glVertexAttrib2fv zk_glVertexAttrib2fv
+#define glVertexAttrib3f zk_glVertexAttrib3f
+#define glVertexAttrib3fv zk_glVertexAttrib3fv
+#define glVertexAttrib4f zk_glVertexAttrib4f
+#define glVertexAttrib4fv zk_glVertexAttrib4fv
+#define glVertexAttribDivisor zk_glVertexAttribDivisor
+#define glVertexAttribI4i zk_glVertexAttribI4i
+#define glVertexAttribI4iv zk_glVertexAttribI4iv
+#define glVertexAttribI4ui zk_glVertexAttribI4ui
+#define glVertexAttribI4uiv zk_glVertexAttribI4uiv
+#define glVertexAttribIPointer zk_glVertexAttribIPointer
+#define glVertexAttribPointer zk_glVertexAttribPointer
+#define glViewport zk_glViewport
+#define glWaitSync zk_glWaitSync
+
+namespace zk::gl {
+
+// Looks every entry point up with `lookup` (SDL_GL_GetProcAddress): call it
+// with the context current. Returns how many the driver does not offer.
+int LoadGlFunctions(void* (*lookup)(const char* name));
+
+} // namespace zk::gl
