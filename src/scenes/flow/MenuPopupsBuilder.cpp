@@ -94,6 +94,9 @@ void BuildReward(zk::GameObject& canvas)
     popup.PopupBase = f.Popup;
     Title(*f.Panel, "REWARD");
     popup.MeatIcon = &Card(*f.Panel, "MeatIcon", "MEAT", kMeat, Vec2(200, 200), Vec2(-150, -10));
+    ui::IconLabel(*popup.MeatIcon, "Icon", ui::Icon::Meat, kCentre, kCentre, 110, Vec2(0, -20));
+    popup.MeatIcon->transform().Find("TxtName")->gameObject().GetComponent<zk::RectTransform>()->Place(
+        Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(190, 56), Vec2(0, -6));
     popup.TxtValue = &ui::Text(*f.Panel, "TxtValue", kCentre, kCentre, Vec2(320, 120), Vec2(140, -10), "", 80,
                                ui::AccentColour);
     for (int id = 1; id < 16; ++id) {
