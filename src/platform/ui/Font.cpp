@@ -44,10 +44,27 @@ std::shared_ptr<Font> Font::Open(const std::string& path, int faceIndex)
     return std::shared_ptr<Font>(new Font(path, faceIndex, probe));
 }
 
+struct Font::Atlas {
+    std::vector<std::unique_ptr<CpuTexture>> Pages;
+    int ShelfX = 0, ShelfY = 0, ShelfH = 0;
+    bool FullWarned = false;
+};
+
+Font::Atlas& Font::SharedAtlas()
+{
+    // Never destroyed: glyphs stay valid for every font of the run.
+    static auto* atlas = new Atlas();
+    return *atlas;
+}
+
 Font::Font(std::string path, int faceIndex, TTF_Font* probe)
-    : _path(std::move(path)), _faceIndex(faceIndex), _probe(probe)
+    : _path(std::move(path)), _faceIndex(faceIndex), _probe(probe), _atlas(SharedAtlas())
 {
 }
+
+int Font::PageCount() const { return static_cast<int>(_atlas.Pages.size()); }
+
+const CpuTexture& Font::Page(int page) const { return *_atlas.Pages[static_cast<size_t>(page)]; }
 
 Font::~Font()
 {
@@ -182,7 +199,7 @@ GlyphInfo Font::Rasterise(char32_t cp, int pixelSize, bool bold)
                     p[0] = p[1] = p[2] = 255;
                     p[3] = alphaAt(x0 + x, y0 + y);
                 }
-            _pages[static_cast<size_t>(page)]->Write(px, py, w, h, rgba.data());
+            _atlas.Pages[static_cast<size_t>(page)]->Write(px, py, w, h, rgba.data());
             info.Page = page;
             const float inv = 1.0f / static_cast<float>(PageSize);
             info.UvMin = Vec2(static_cast<float>(px), static_cast<float>(py)) * inv;
@@ -201,37 +218,38 @@ GlyphInfo Font::Rasterise(char32_t cp, int pixelSize, bool bold)
 bool Font::Reserve(int w, int h, int& page, int& x, int& y)
 {
     constexpr int Pad = 1;
+    Atlas& a = _atlas;
     if (w + Pad > PageSize || h + Pad > PageSize)
         return false;
-    if (_pages.empty() || _shelfX + w + Pad > PageSize) {
-        _shelfX = 0;
-        _shelfY += _shelfH;
-        _shelfH = 0;
+    if (a.Pages.empty() || a.ShelfX + w + Pad > PageSize) {
+        a.ShelfX = 0;
+        a.ShelfY += a.ShelfH;
+        a.ShelfH = 0;
     }
-    if (_pages.empty() || _shelfY + h + Pad > PageSize) {
-        if (static_cast<int>(_pages.size()) >= MaxPages) {
-            if (!_fullWarned)
+    if (a.Pages.empty() || a.ShelfY + h + Pad > PageSize) {
+        if (static_cast<int>(a.Pages.size()) >= MaxPages) {
+            if (!a.FullWarned)
                 Log::Warning("Font: glyph atlas is full; new glyphs are not drawn");
-            _fullWarned = true;
+            a.FullWarned = true;
             return false;
         }
-        _pages.push_back(std::make_unique<CpuTexture>(PageSize, PageSize));
+        a.Pages.push_back(std::make_unique<CpuTexture>(PageSize, PageSize));
         // The white texel and the rounded-box masks in the corner let panels
         // batch with the text on this page.
-        UiShapes::Stamp(*_pages.back(), 0, 0);
-        _shelfX = 0;
-        _shelfY = UiShapes::BlockHeight + Pad;
-        _shelfH = 0;
+        UiShapes::Stamp(*a.Pages.back(), 0, 0);
+        a.ShelfX = 0;
+        a.ShelfY = UiShapes::BlockHeight + Pad;
+        a.ShelfH = 0;
     }
-    page = static_cast<int>(_pages.size()) - 1;
-    x = _shelfX;
-    y = _shelfY;
-    _shelfX += w + Pad;
-    _shelfH = std::max(_shelfH, h + Pad);
+    page = static_cast<int>(a.Pages.size()) - 1;
+    x = a.ShelfX;
+    y = a.ShelfY;
+    a.ShelfX += w + Pad;
+    a.ShelfH = std::max(a.ShelfH, h + Pad);
     return true;
 }
 
-uint32_t Font::PageTexture(int page) { return _pages[static_cast<size_t>(page)]->Flush(); }
+uint32_t Font::PageTexture(int page) { return _atlas.Pages[static_cast<size_t>(page)]->Flush(); }
 
 // ---- system font lookup ----------------------------------------------------
 

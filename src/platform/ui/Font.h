@@ -55,9 +55,11 @@ public:
     FontMetrics Metrics(int pixelSize, bool bold);
 
     // Texture id of an atlas page in the current store, with pending glyphs uploaded.
+    // Every font draws into the same pages, so that a title in the display
+    // font, the body text under it and the icons beside it share a draw call.
     uint32_t PageTexture(int page);
-    int PageCount() const { return static_cast<int>(_pages.size()); }
-    const CpuTexture& Page(int page) const { return *_pages[static_cast<size_t>(page)]; }
+    int PageCount() const;
+    const CpuTexture& Page(int page) const;
     // Glyph bitmaps drawn so far (a glyph is drawn once per size and weight).
     uint64_t RasterisedCount() const { return _rasterised; }
 
@@ -85,10 +87,10 @@ private:
     std::vector<Face> _faces;
     std::vector<Fallback> _fallbacks;
     std::unordered_map<uint64_t, GlyphInfo> _glyphs;
-    std::vector<std::unique_ptr<CpuTexture>> _pages;
-    int _shelfX = 0, _shelfY = 0, _shelfH = 0;
+    struct Atlas;
+    static Atlas& SharedAtlas();
+    Atlas& _atlas;
     uint64_t _rasterised = 0;
-    bool _fullWarned = false;
 };
 
 // Finds the game's font: a system font that holds Chinese and Latin.

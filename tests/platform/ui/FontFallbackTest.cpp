@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiSystem.h"
 
@@ -62,6 +63,25 @@ TEST_F(DisplayFontTest, MixedTitleDrawsEveryGlyphOnOneBaseline)
     EXPECT_NEAR(bottom(2), bottom(0), height(0) * 0.25f);
     EXPECT_NEAR(bottom(3), bottom(4), height(0) * 0.25f);
     EXPECT_EQ(list.Commands.size(), 1u) << "one atlas for both files";
+}
+
+TEST_F(DisplayFontTest, TitlesBodyTextAndBoxesInTurnShareOneDrawCall)
+{
+    // A list of rows, each a box, a body text and a caption in the display
+    // font: fonts with pages of their own would switch texture at every label.
+    GameObject& canvas = test::MakeCanvas();
+    for (int row = 0; row < 4; ++row) {
+        const float y = 100.0f * static_cast<float>(row);
+        Image& box = test::MakeRect(canvas, "Box", {0, 0}, {0, 0}, {900, 90}, {0, y}).AddComponent<Image>();
+        box.Box.Radius = 20;
+        test::MakeRect(canvas, "Body", {0, 0}, {0, 0}, {500, 90}, {10, y}).AddComponent<Label>().SetText("击杀 100 公民");
+        Label& caption = test::MakeRect(canvas, "Go", {0, 0}, {0, 0}, {200, 90}, {600, y}).AddComponent<Label>();
+        caption.SetFontSource(&FontLibrary::Display);
+        caption.SetText("GO");
+    }
+    UiDrawList list;
+    SceneManager::Active().Service<UiSystem>().BuildDrawList(list, {1920, 1080});
+    EXPECT_EQ(list.Commands.size(), 1u);
 }
 
 } // namespace
