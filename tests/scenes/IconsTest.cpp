@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace zarvok::ui {
@@ -24,7 +25,7 @@ TEST(IconsTest, EveryIconIsAGlyphOfTheInstalledIconFont)
         EXPECT_EQ(font->SourceOf(icon.CodePoint), 0);
         const zk::GlyphInfo& glyph = font->Glyph(icon.CodePoint, 48, false);
         EXPECT_GE(glyph.Page, 0) << "the glyph has ink";
-        EXPECT_GT(glyph.Size.x, 16.0f);
+        EXPECT_GT(std::max(glyph.Size.x, glyph.Size.y), 20.0f) << "drawn at the size asked for (48 px), not a dot";
         EXPECT_TRUE(seen.insert(icon.CodePoint).second) << "two icons on one glyph";
     }
     EXPECT_EQ(InfoOf(Icon::Lock).CodePoint, AllIcons()[static_cast<size_t>(Icon::Lock)].CodePoint);

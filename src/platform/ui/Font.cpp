@@ -62,6 +62,25 @@ Font::Font(std::string path, int faceIndex, TTF_Font* probe)
 {
 }
 
+void Font::AddPage(Atlas& a)
+{
+    a.Pages.push_back(std::make_unique<CpuTexture>(PageSize, PageSize));
+    // The white texel and the rounded-box masks in the corner let panels
+    // batch with the text on this page.
+    UiShapes::Stamp(*a.Pages.back(), 0, 0);
+    a.ShelfX = 0;
+    a.ShelfY = UiShapes::BlockHeight + 1;
+    a.ShelfH = 0;
+}
+
+CpuTexture& Font::FirstPage()
+{
+    Atlas& a = SharedAtlas();
+    if (a.Pages.empty())
+        AddPage(a);
+    return *a.Pages.front();
+}
+
 int Font::PageCount() const { return static_cast<int>(_atlas.Pages.size()); }
 
 const CpuTexture& Font::Page(int page) const { return *_atlas.Pages[static_cast<size_t>(page)]; }
@@ -233,13 +252,7 @@ bool Font::Reserve(int w, int h, int& page, int& x, int& y)
             a.FullWarned = true;
             return false;
         }
-        a.Pages.push_back(std::make_unique<CpuTexture>(PageSize, PageSize));
-        // The white texel and the rounded-box masks in the corner let panels
-        // batch with the text on this page.
-        UiShapes::Stamp(*a.Pages.back(), 0, 0);
-        a.ShelfX = 0;
-        a.ShelfY = UiShapes::BlockHeight + Pad;
-        a.ShelfH = 0;
+        AddPage(a);
     }
     page = static_cast<int>(a.Pages.size()) - 1;
     x = a.ShelfX;

@@ -60,6 +60,9 @@ public:
     uint32_t PageTexture(int page);
     int PageCount() const;
     const CpuTexture& Page(int page) const;
+    // The first page of the shared atlas (made when first asked for): where
+    // rounded boxes drawn before any text go, so that the text after them joins.
+    static CpuTexture& FirstPage();
     // Glyph bitmaps drawn so far (a glyph is drawn once per size and weight).
     uint64_t RasterisedCount() const { return _rasterised; }
 
@@ -89,6 +92,7 @@ private:
     std::unordered_map<uint64_t, GlyphInfo> _glyphs;
     struct Atlas;
     static Atlas& SharedAtlas();
+    static void AddPage(Atlas& atlas);
     Atlas& _atlas;
     uint64_t _rasterised = 0;
 };

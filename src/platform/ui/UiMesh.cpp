@@ -103,9 +103,9 @@ void UiMesh::RoundedBox(Vec2 min, Vec2 max, float radius, Vec4 color, bool soft)
     if (max.x <= min.x || max.y <= min.y || color.a * _alpha <= 0.0f)
         return;
     const float r = std::clamp(radius, 0.0f, std::min(max.x - min.x, max.y - min.y) * 0.5f);
-    uint32_t texture = 0;
+    uint32_t texture = _out->Commands.empty() ? 0 : _out->Commands.back().Texture;
     Vec2 origin(0.0f), texSize(0.0f);
-    if (_out->Commands.empty() || !CpuTexture::ShapeBlockFor(texture = _out->Commands.back().Texture, origin, texSize)) {
+    if (texture == 0 || !CpuTexture::ShapeBlockFor(texture, origin, texSize)) {
         CpuTexture& atlas = UiShapes::Atlas();
         texture = atlas.Flush();
         origin = Vec2(0.0f);

@@ -1,6 +1,7 @@
 #include "platform/ui/UiShapes.h"
 
 #include "platform/ui/CpuTexture.h"
+#include "platform/ui/Font.h"
 
 #include <algorithm>
 #include <array>
@@ -108,15 +109,6 @@ void UiShapes::Stamp(CpuTexture& texture, int x, int y)
     texture.SetShapeBlock(x, y);
 }
 
-CpuTexture& UiShapes::Atlas()
-{
-    // Never destroyed: like the font's pages, it may be released after the texture stores are gone.
-    static CpuTexture* atlas = [] {
-        auto* t = new CpuTexture(BlockWidth, BlockHeight);
-        Stamp(*t, 0, 0);
-        return t;
-    }();
-    return *atlas;
-}
+CpuTexture& UiShapes::Atlas() { return Font::FirstPage(); }
 
 } // namespace zk

@@ -2,9 +2,9 @@
 // Rounded boxes for the interface, drawn as nine-slice quads from small
 // coverage masks made on the CPU once per size class: a crisp rounded corner
 // (radii 6, 12, 24, 48 texels, anti-aliased by supersampling) and a soft one
-// for shadows. The masks are stamped into the corner of every glyph page of a
-// font as well as into an atlas of their own, so a panel drawn next to its
-// text shares the text's draw call, as plain panels share its white texel.
+// for shadows. The masks are stamped into the corner of every page of the
+// fonts' shared glyph atlas, so a panel drawn next to its text shares the
+// text's draw call, as plain panels share its white texel.
 
 #include "platform/core/Math.h"
 
@@ -50,7 +50,7 @@ public:
 
     // Writes the block into `texture` at (x, y) and registers it and its white texel.
     static void Stamp(CpuTexture& texture, int x, int y);
-    // A texture holding the block alone, for boxes drawn after a texture without one.
+    // Where boxes drawn after a texture without the block go: the first glyph page.
     static CpuTexture& Atlas();
 };
 

@@ -146,7 +146,7 @@ TEST_F(RoundedBoxTest, ABoxBesideTextSharesTheTextsDrawCall)
     SceneManager::Active().Service<UiSystem>().BuildDrawList(list, {1920, 1080});
     EXPECT_EQ(list.Commands.size(), 1u) << "the font page holds the box masks";
 
-    // Alone, a box draws from the masks' own atlas.
+    // Alone, a box draws from the first glyph page, where the text after it would go.
     GameObject& lone = MakeCanvas("Lone", 1);
     Image& first = MakeRect(lone, "Box", {0, 0}, {0, 0}, {300, 80}, {0, 600}).AddComponent<Image>();
     first.Box.Radius = 20;
