@@ -8,7 +8,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libgl-dev libfontconfig-dev
   libbullet-dev librecast-dev libglm-dev nlohmann-json3-dev libsqlite3-dev
   libcurl4-openssl-dev libstb-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-wqy-microhei famfamfam-flag-png locales python3
+  fonts-wqy-microhei fonts-comfortaa fonts-materialdesignicons-webfont famfamfam-flag-png locales python3
   xvfb xauth libgl1-mesa-dri libegl1-mesa-dev desktop-file-utils gnuplot-nox valgrind time
 )
 

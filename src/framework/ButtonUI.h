@@ -1,8 +1,10 @@
 #pragma once
-// Press feedback of an on-screen button: while held it shows at Scale (the
-// full local scale, set per button) and plays the click sound unless NoSound;
-// on release, and whenever it is switched off while held, it returns to the
-// local scale it had when created.
+// Press feedback of an on-screen button: pressed, it sinks to Scale (the full
+// local scale, set per button) in PressSeconds and plays the click sound
+// unless NoSound; released, it springs back past its resting scale and
+// settles there in ReleaseSeconds. The motion runs in real time, so buttons
+// answer the same on a paused screen. Switched off while held or moving, it
+// is at its resting scale (the local scale it had when created) at once.
 //
 // The click sound is played through PlayClickSound, which the sound code sets
 // once (to SoundUtils' click); until then presses are silent.
@@ -19,6 +21,8 @@ class ButtonUI : public zk::Component, public zk::IPointerDownHandler, public zk
 public:
     zk::Vec3 Scale{0.9f, 0.9f, 0.9f};
     bool NoSound = false;
+    float PressSeconds = 0.06f;
+    float ReleaseSeconds = 0.22f;
 
     static inline std::function<void()> PlayClickSound;
 
@@ -26,14 +30,23 @@ public:
     void OnPointerUp(const zk::PointerEvent& e) override;
 
     zk::Vec3 RestingScale() const { return _currentScale; }
+    // Moving towards the pressed or the resting scale.
+    bool Moving() const { return _moving; }
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDisable() override;
 
 private:
+    void MoveTo(zk::Vec3 target, float seconds, bool spring);
+
     zk::Vec3 _currentScale{1.0f};
     zk::Ref<zk::RectTransform> _rect;
+    zk::Vec3 _from{1.0f}, _to{1.0f};
+    float _elapsed = 0.0f, _duration = 0.0f;
+    bool _spring = false;
+    bool _moving = false;
 };
 
 } // namespace zarvok

@@ -42,6 +42,7 @@
 #include "run/ScreenPilot.h"
 #include "run/ScriptedPresses.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/models/ZarvokPortrait.h"
 #include "vocab/Constants.h"
 #include "vocab/GameSave.h"
 #include "vocab/SettingKeys.h"
@@ -55,6 +56,8 @@ namespace zarvok {
 namespace {
 
 constexpr float VibrateSeconds = 0.3f;
+// The zarvok the house ad shows off: one a new player has yet to unlock.
+constexpr int HouseAdZarvok = 5;
 
 zk::AppOptions ToAppOptions(const CommandLine& o, const std::string& dataDir)
 {
@@ -248,7 +251,8 @@ int RunGame(const CommandLine& given)
             zk::Engine::RequestQuit();
             return;
         }
-        // House ads on screen, over every scene.
+        // House ads on screen, over every scene, with a zarvok still to unlock.
+        zk::AdOverlay::Picture = [] { return models::ZarvokPortrait(HouseAdZarvok); };
         zk::AdOverlay::Install(zk::SceneManager::Persistent());
         // The run's watchers live across scene loads.
         zk::GameObject& keeper = zk::SceneManager::Persistent().CreateObject("Run");

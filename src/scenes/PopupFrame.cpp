@@ -1,5 +1,7 @@
 #include "scenes/PopupFrame.h"
 
+#include "scenes/UiLook.h"
+
 namespace zarvok::ui {
 
 Frame MakeFrame(zk::GameObject& canvas, const char* name, Vec2 size)
@@ -10,7 +12,9 @@ Frame MakeFrame(zk::GameObject& canvas, const char* name, Vec2 size)
     f.Root->GetComponent<zk::RectTransform>()->Stretch();
     zk::Image& fade = Panel(*f.Root, "Fade", centre, centre, Vec2(1920, 1080), Vec2(0), FadeColour);
     fade.gameObject().GetComponent<zk::RectTransform>()->Stretch();
-    f.Panel = &Panel(*f.Root, "PanelMain", centre, centre, size, Vec2(0), PanelColour).gameObject();
+    zk::Image& panel = Panel(*f.Root, "PanelMain", centre, centre, size, Vec2(0), PanelColour);
+    Style(panel, Look::Popup, size);
+    f.Panel = &panel.gameObject();
 
     auto& base = f.Root->AddComponent<PopupBase>();
     base.PanelMain = f.Panel;

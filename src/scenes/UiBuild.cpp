@@ -2,6 +2,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "scenes/UiLook.h"
 
 #include <algorithm>
 
@@ -27,6 +28,9 @@ zk::Image& Panel(zk::GameObject& parent, std::string name, Vec2 anchor, Vec2 piv
     zk::GameObject& go = Rect(parent, std::move(name), anchor, pivot, size, position);
     auto& image = go.AddComponent<zk::Image>();
     image.Color = colour;
+    // What covers the whole screen stays square; any smaller box is rounded.
+    const bool fullScreen = size.x >= 1900.0f || size.y >= 1060.0f;
+    Style(image, fullScreen ? Look::Flat : Look::Card, size);
     return image;
 }
 
@@ -40,6 +44,8 @@ zk::Label& Text(zk::GameObject& parent, std::string name, Vec2 anchor, Vec2 pivo
     label.SetVerticalAlign(zk::TextVerticalAlign::Middle);
     label.Color = colour;
     label.SetText(text);
+    if (fontSize >= DisplayFontFrom)
+        UseDisplayFont(label);
     return label;
 }
 
@@ -48,11 +54,12 @@ zk::Button& Button(zk::GameObject& parent, std::string name, Vec2 anchor, Vec2 p
 {
     zk::Image& background = Panel(parent, std::move(name), anchor, pivot, size, position, colour);
     zk::GameObject& go = background.gameObject();
+    Style(background, Look::Button, size);
     auto& button = go.AddComponent<zk::Button>();
     // A little in from the edges, and shrunk when a long caption would overflow.
-    Text(go, "Text", Vec2(0.5f), Vec2(0.5f), Vec2(std::max(size.x - 16.0f, 1.0f), size.y), Vec2(0.0f), caption,
-         size.y * 0.45f)
-        .SetShrinkToFit(true);
+    zk::Label& label = Text(go, "Text", Vec2(0.5f), Vec2(0.5f), Vec2(std::max(size.x - 24.0f, 1.0f), size.y), Vec2(0.0f),
+                            caption, size.y * 0.45f);
+    UseDisplayFont(label);
     return button;
 }
 

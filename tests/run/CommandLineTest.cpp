@@ -26,6 +26,10 @@ TEST(CommandLineTest, ParsesTheRunnerFlags)
     EXPECT_EQ(r.Options.Size->first, 1280);
     EXPECT_FALSE(r.Options.Stats);
     EXPECT_TRUE(ParseCommandLine({"--stats"}).Options.Stats);
+    // Presses are a list, in the order given (the menu's screenshots open a popup, then press in it).
+    auto presses = ParseCommandLine({"--press", "A/B", "--press", "A/C"});
+    ASSERT_TRUE(presses.Ok()) << presses.Error;
+    EXPECT_EQ(presses.Options.Presses, (std::vector<std::string>{"A/B", "A/C"}));
 }
 
 TEST(CommandLineTest, CareerOptionsAndTheirDefaults)

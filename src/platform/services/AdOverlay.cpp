@@ -6,9 +6,11 @@
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 
 #include <cmath>
 #include <string>
@@ -78,13 +80,25 @@ void AdOverlay::Build()
     GameObject& screen = Rect(root, "Screen", Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(0.0f));
     screen.GetComponent<RectTransform>()->Stretch();
     screen.AddComponent<Image>().Color = ScreenColour;
-    Text(screen, "Title", Vec2(0.5f, 0.22f), Vec2(1400.0f, 120.0f), Vec2(0.0f), "Advertisement", 84.0f, Vec4(1.0f));
+    Text(screen, "Title", Vec2(0.5f, 0.22f), Vec2(1400.0f, 120.0f), Vec2(0.0f), "Advertisement", 84.0f, Vec4(1.0f))
+        .SetFontSource(&FontLibrary::Display);
     Text(screen, "Body", Vec2(0.5f, 0.36f), Vec2(1400.0f, 80.0f), Vec2(0.0f), "Zarvok: the whole city is on the menu.",
          44.0f, Muted);
-    _countdown = &Text(screen, "Countdown", Vec2(0.5f, 0.6f), Vec2(1400.0f, 240.0f), Vec2(0.0f), "", 160.0f, Vec4(1.0f));
+    // The picture between the text and the countdown, shown once there is one.
+    GameObject& picture = Rect(screen, "Picture", Vec2(0.5f, 0.57f), Vec2(0.5f), Vec2(340.0f), Vec2(0.0f));
+    Image& pictureImage = picture.AddComponent<Image>();
+    pictureImage.PreserveAspect = true;
+    pictureImage.RaycastTarget = false;
+    picture.SetActive(false);
+    _picture = &pictureImage;
+    _countdown = &Text(screen, "Countdown", Vec2(0.5f, 0.8f), Vec2(1400.0f, 180.0f), Vec2(0.0f), "", 120.0f, Vec4(1.0f));
 
     GameObject& close = Rect(screen, "Close", Vec2(1.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(240.0f, 100.0f), Vec2(-40.0f, 40.0f));
-    close.AddComponent<Image>().Color = CloseColour;
+    Image& closeImage = close.AddComponent<Image>();
+    closeImage.Color = CloseColour;
+    closeImage.Box.Radius = 28.0f;
+    closeImage.Box.BorderWidth = 4.0f;
+    closeImage.Box.BorderColor = Muted;
     Ref<AdOverlay> self(this);
     Button& closeButton = close.AddComponent<Button>();
     closeButton.Default = closeButton.Cancel = true; // Return, Escape or a controller's A or B
@@ -139,6 +153,11 @@ void AdOverlay::ShowScreen(AdOnScreen kind, int seconds)
         screen->SetActive(kind != AdOnScreen::Nothing);
     _shownKind = kind;
     _shownSeconds = seconds;
+    if (kind != AdOnScreen::Nothing && !_pictureAsked && Picture) {
+        _pictureAsked = true;
+        if (Image* picture = _picture.Get(); picture && (picture->SpritePicture = Picture()))
+            picture->gameObject().SetActive(true);
+    }
     if (Label* countdown = _countdown.Get(); countdown && kind != AdOnScreen::Nothing)
         countdown->SetText((kind == AdOnScreen::Rewarded ? "Reward in " : "Closes in ") + std::to_string(seconds));
 }

@@ -11,12 +11,15 @@
 #include "platform/core/GameObject.h"
 #include "platform/services/LocalAdService.h"
 
+#include <memory>
+
 namespace zk {
 
 class Scene;
 class Label;
 class Image;
 class RectTransform;
+class Sprite;
 
 class AdOverlay final : public Component {
 public:
@@ -29,6 +32,12 @@ public:
     // "AdOverlay/Screen/Title", "AdOverlay/Screen/Countdown",
     // "AdOverlay/Screen/Close" and "AdOverlay/Banner".
     static AdOverlay& Install(Scene& persistent);
+
+    // The house ad's picture ("AdOverlay/Screen/Picture"), asked for the first
+    // time an ad is up. Set by the game (run/GameRun.cpp, before Install);
+    // without it the ad shows its text alone.
+    using PictureFn = std::shared_ptr<Sprite> (*)();
+    static inline PictureFn Picture = nullptr;
 
     // Clicked by the close button: the ad closes now, a rewarded video earns nothing.
     void Close();
@@ -48,6 +57,8 @@ private:
     Ref<GameObject> _banner;
     Ref<Label> _countdown;
     Ref<Image> _bannerImage;
+    Ref<Image> _picture;
+    bool _pictureAsked = false;
     Ref<RectTransform> _bannerRect;
 
     AdOnScreen _shownKind = AdOnScreen::Nothing;

@@ -12,6 +12,8 @@ struct WhiteEntry {
     uint32_t Id;
     uint64_t Generation;
     float U, V;
+    int ShapeX, ShapeY; // -1 without a shape block
+    int Width, Height;
 };
 std::vector<WhiteEntry>& WhiteTable()
 {
@@ -27,6 +29,18 @@ bool CpuTexture::WhiteUvFor(uint32_t id, float& u, float& v)
     for (const WhiteEntry& e : WhiteTable())
         if (e.Id == id && e.Generation == generation) {
             u = e.U, v = e.V;
+            return true;
+        }
+    return false;
+}
+
+bool CpuTexture::ShapeBlockFor(uint32_t id, Vec2& origin, Vec2& size)
+{
+    const uint64_t generation = TextureStore::Generation();
+    for (const WhiteEntry& e : WhiteTable())
+        if (e.Id == id && e.Generation == generation && e.ShapeX >= 0) {
+            origin = Vec2(static_cast<float>(e.ShapeX), static_cast<float>(e.ShapeY));
+            size = Vec2(static_cast<float>(e.Width), static_cast<float>(e.Height));
             return true;
         }
     return false;
@@ -71,7 +85,8 @@ uint32_t CpuTexture::Flush()
         if (_whiteTexel.X >= 0) {
             std::erase_if(WhiteTable(), [](const WhiteEntry& e) { return e.Generation != TextureStore::Generation(); });
             WhiteTable().push_back({_id, _generation, (static_cast<float>(_whiteTexel.X) + 0.5f) / static_cast<float>(_width),
-                                    (static_cast<float>(_whiteTexel.Y) + 0.5f) / static_cast<float>(_height)});
+                                    (static_cast<float>(_whiteTexel.Y) + 0.5f) / static_cast<float>(_height),
+                                    _shapeBlock.X, _shapeBlock.Y, _width, _height});
         }
         _dirtyX0 = _width, _dirtyY0 = _height, _dirtyX1 = _dirtyY1 = 0;
         ++_uploads;

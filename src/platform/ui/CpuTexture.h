@@ -3,6 +3,8 @@
 // Changes are collected into one dirty rectangle and uploaded on Flush; if the
 // front end swaps the store (headless to GL), the whole image is uploaded again.
 
+#include "platform/core/Math.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -34,6 +36,11 @@ public:
     void SetWhiteTexel(int x, int y) { _whiteTexel = {x, y}; }
     // The uv of the white texel of the texture with id `id` in the current store.
     static bool WhiteUvFor(uint32_t id, float& u, float& v);
+    // Marks where the rounded-box masks (UiShapes) were stamped, so that boxes
+    // drawn next to this texture's shapes share its draw call too.
+    void SetShapeBlock(int x, int y) { _shapeBlock = {x, y}; }
+    // Texel origin of the shape block and the texture's size, of the texture with id `id`.
+    static bool ShapeBlockFor(uint32_t id, Vec2& origin, Vec2& size);
 
 private:
     int _width, _height;
@@ -44,6 +51,7 @@ private:
     int _dirtyX0, _dirtyY0, _dirtyX1, _dirtyY1;
     uint64_t _uploads = 0;
     struct { int X = -1, Y = -1; } _whiteTexel;
+    struct { int X = -1, Y = -1; } _shapeBlock;
 };
 
 } // namespace zk

@@ -1,12 +1,14 @@
 #include "platform/ui/Font.h"
 
 #include "platform/core/Log.h"
+#include "platform/ui/UiShapes.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <strings.h>
 
 namespace zk {
 
@@ -42,16 +44,93 @@ std::shared_ptr<Font> Font::Open(const std::string& path, int faceIndex)
     return std::shared_ptr<Font>(new Font(path, faceIndex, probe));
 }
 
+struct Font::Atlas {
+    std::vector<std::unique_ptr<CpuTexture>> Pages;
+    int ShelfX = 0, ShelfY = 0, ShelfH = 0;
+    bool FullWarned = false;
+};
+
+Font::Atlas& Font::SharedAtlas()
+{
+    // Never destroyed: glyphs stay valid for every font of the run.
+    static auto* atlas = new Atlas();
+    return *atlas;
+}
+
 Font::Font(std::string path, int faceIndex, TTF_Font* probe)
-    : _path(std::move(path)), _faceIndex(faceIndex), _probe(probe)
+    : _path(std::move(path)), _faceIndex(faceIndex), _probe(probe), _atlas(SharedAtlas())
 {
 }
+
+void Font::AddPage(Atlas& a)
+{
+    a.Pages.push_back(std::make_unique<CpuTexture>(PageSize, PageSize));
+    // The white texel and the rounded-box masks in the corner let panels
+    // batch with the text on this page.
+    UiShapes::Stamp(*a.Pages.back(), 0, 0);
+    a.ShelfX = 0;
+    a.ShelfY = UiShapes::BlockHeight + 1;
+    a.ShelfH = 0;
+}
+
+CpuTexture& Font::FirstPage()
+{
+    Atlas& a = SharedAtlas();
+    if (a.Pages.empty())
+        AddPage(a);
+    return *a.Pages.front();
+}
+
+int Font::PageCount() const { return static_cast<int>(_atlas.Pages.size()); }
+
+const CpuTexture& Font::Page(int page) const { return *_atlas.Pages[static_cast<size_t>(page)]; }
 
 Font::~Font()
 {
     for (Face& f : _faces)
         TTF_CloseFont(f.Handle);
     TTF_CloseFont(_probe);
+    for (Fallback& file : _fallbacks) {
+        for (Face& f : file.Faces)
+            TTF_CloseFont(f.Handle);
+        TTF_CloseFont(file.Probe);
+    }
+}
+
+bool Font::AddFallback(const std::string& path, int faceIndex)
+{
+    TTF_Font* probe = TTF_OpenFontIndex(path.c_str(), 32, faceIndex);
+    if (!probe) {
+        Log::Error("Font: cannot open \"" + path + "\": " + TTF_GetError());
+        return false;
+    }
+    _fallbacks.push_back({path, faceIndex, probe, {}});
+    return true;
+}
+
+int Font::SourceOf(char32_t cp) const
+{
+    if (TTF_GlyphIsProvided32(_probe, static_cast<Uint32>(cp)))
+        return 0;
+    for (size_t i = 0; i < _fallbacks.size(); ++i)
+        if (TTF_GlyphIsProvided32(_fallbacks[i].Probe, static_cast<Uint32>(cp)))
+            return static_cast<int>(i) + 1;
+    return -1;
+}
+
+TTF_Font* Font::FallbackFace(Fallback& file, int pixelSize, bool bold)
+{
+    for (Face& f : file.Faces)
+        if (f.Size == pixelSize && f.Bold == bold)
+            return f.Handle;
+    TTF_Font* handle = TTF_OpenFontIndex(file.Path.c_str(), pixelSize, file.Index);
+    if (!handle)
+        return nullptr;
+    TTF_SetFontHinting(handle, TTF_HINTING_LIGHT);
+    if (bold)
+        TTF_SetFontStyle(handle, TTF_STYLE_BOLD);
+    file.Faces.push_back({pixelSize, bold, handle});
+    return handle;
 }
 
 TTF_Font* Font::FaceFor(int pixelSize, bool bold)
@@ -94,6 +173,15 @@ GlyphInfo Font::Rasterise(char32_t cp, int pixelSize, bool bold)
     TTF_Font* f = FaceFor(pixelSize, bold);
     if (!f)
         return info;
+    // A glyph from a fallback file sits on this font's baseline: its surface
+    // starts at its own ascent above it.
+    float lift = 0.0f;
+    if (const int source = SourceOf(cp); source > 0) {
+        if (TTF_Font* other = FallbackFace(_fallbacks[static_cast<size_t>(source) - 1], pixelSize, bold)) {
+            lift = static_cast<float>(TTF_FontAscent(f) - TTF_FontAscent(other));
+            f = other;
+        }
+    }
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     if (TTF_GlyphMetrics32(f, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance) != 0)
         return info;
@@ -130,13 +218,13 @@ GlyphInfo Font::Rasterise(char32_t cp, int pixelSize, bool bold)
                     p[0] = p[1] = p[2] = 255;
                     p[3] = alphaAt(x0 + x, y0 + y);
                 }
-            _pages[static_cast<size_t>(page)]->Write(px, py, w, h, rgba.data());
+            _atlas.Pages[static_cast<size_t>(page)]->Write(px, py, w, h, rgba.data());
             info.Page = page;
             const float inv = 1.0f / static_cast<float>(PageSize);
             info.UvMin = Vec2(static_cast<float>(px), static_cast<float>(py)) * inv;
             info.UvMax = Vec2(static_cast<float>(px + w), static_cast<float>(py + h)) * inv;
             // The bitmap starts left of the pen when the glyph overhangs it.
-            info.Offset = Vec2(static_cast<float>(x0 + std::min(minx, 0)), static_cast<float>(y0));
+            info.Offset = Vec2(static_cast<float>(x0 + std::min(minx, 0)), static_cast<float>(y0) + lift);
             info.Size = Vec2(static_cast<float>(w), static_cast<float>(h));
         }
     }
@@ -149,39 +237,32 @@ GlyphInfo Font::Rasterise(char32_t cp, int pixelSize, bool bold)
 bool Font::Reserve(int w, int h, int& page, int& x, int& y)
 {
     constexpr int Pad = 1;
+    Atlas& a = _atlas;
     if (w + Pad > PageSize || h + Pad > PageSize)
         return false;
-    if (_pages.empty() || _shelfX + w + Pad > PageSize) {
-        _shelfX = 0;
-        _shelfY += _shelfH;
-        _shelfH = 0;
+    if (a.Pages.empty() || a.ShelfX + w + Pad > PageSize) {
+        a.ShelfX = 0;
+        a.ShelfY += a.ShelfH;
+        a.ShelfH = 0;
     }
-    if (_pages.empty() || _shelfY + h + Pad > PageSize) {
-        if (static_cast<int>(_pages.size()) >= MaxPages) {
-            if (!_fullWarned)
+    if (a.Pages.empty() || a.ShelfY + h + Pad > PageSize) {
+        if (static_cast<int>(a.Pages.size()) >= MaxPages) {
+            if (!a.FullWarned)
                 Log::Warning("Font: glyph atlas is full; new glyphs are not drawn");
-            _fullWarned = true;
+            a.FullWarned = true;
             return false;
         }
-        _pages.push_back(std::make_unique<CpuTexture>(PageSize, PageSize));
-        // A white block in the corner lets plain panels batch with the text on this page.
-        constexpr int White = 4;
-        std::vector<uint8_t> white(White * White * 4, 255);
-        _pages.back()->Write(0, 0, White, White, white.data());
-        _pages.back()->SetWhiteTexel(White / 2, White / 2);
-        _shelfX = White + Pad;
-        _shelfY = 0;
-        _shelfH = White + Pad;
+        AddPage(a);
     }
-    page = static_cast<int>(_pages.size()) - 1;
-    x = _shelfX;
-    y = _shelfY;
-    _shelfX += w + Pad;
-    _shelfH = std::max(_shelfH, h + Pad);
+    page = static_cast<int>(a.Pages.size()) - 1;
+    x = a.ShelfX;
+    y = a.ShelfY;
+    a.ShelfX += w + Pad;
+    a.ShelfH = std::max(a.ShelfH, h + Pad);
     return true;
 }
 
-uint32_t Font::PageTexture(int page) { return _pages[static_cast<size_t>(page)]->Flush(); }
+uint32_t Font::PageTexture(int page) { return _atlas.Pages[static_cast<size_t>(page)]->Flush(); }
 
 // ---- system font lookup ----------------------------------------------------
 
@@ -217,6 +298,35 @@ std::optional<FontLibrary::FontFile> FontLibrary::FindCjkFont()
     return found;
 }
 
+std::optional<FontLibrary::FontFile> FontLibrary::FindFamily(const std::string& family, bool bold)
+{
+    if (!FcInit())
+        return std::nullopt;
+    const std::string query = family + (bold ? ":bold" : "");
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(query.c_str()));
+    if (!pattern)
+        return std::nullopt;
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    std::optional<FontFile> found;
+    FcResult result = FcResultNoMatch;
+    // The best answer is first; it is some other family when this one is not installed.
+    if (FcFontSet* set = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result)) {
+        FcChar8* name = nullptr;
+        FcChar8* file = nullptr;
+        int index = 0;
+        if (set->nfont > 0 && FcPatternGetString(set->fonts[0], FC_FAMILY, 0, &name) == FcResultMatch &&
+            strcasecmp(reinterpret_cast<const char*>(name), family.c_str()) == 0 &&
+            FcPatternGetString(set->fonts[0], FC_FILE, 0, &file) == FcResultMatch) {
+            FcPatternGetInteger(set->fonts[0], FC_INDEX, 0, &index);
+            found = FontFile{reinterpret_cast<const char*>(file), index};
+        }
+        FcFontSetDestroy(set);
+    }
+    FcPatternDestroy(pattern);
+    return found;
+}
+
 namespace {
 struct DefaultFont {
     bool Looked = false;
@@ -227,7 +337,63 @@ DefaultFont& DefaultSlot()
     static DefaultFont slot;
     return slot;
 }
+DefaultFont& DisplaySlot()
+{
+    static DefaultFont slot;
+    return slot;
+}
+DefaultFont& IconSlot()
+{
+    static DefaultFont slot;
+    return slot;
+}
 } // namespace
+
+std::shared_ptr<Font> FontLibrary::Display()
+{
+    DefaultFont& slot = DisplaySlot();
+    if (!slot.Looked) {
+        slot.Looked = true;
+        auto file = FindFamily("Comfortaa", true);
+        if (file)
+            slot.Value = Font::Open(file->Path, file->Index);
+        if (slot.Value) {
+            if (auto cjk = FindCjkFont())
+                slot.Value->AddFallback(cjk->Path, cjk->Index);
+        } else {
+            Log::Warning("Font: the display font Comfortaa was not found (install fonts-comfortaa); "
+                         "titles and buttons use the default font");
+            slot.Value = Default();
+        }
+    }
+    return slot.Value;
+}
+
+std::shared_ptr<Font> FontLibrary::Icons()
+{
+    DefaultFont& slot = IconSlot();
+    if (!slot.Looked) {
+        slot.Looked = true;
+        if (auto file = FindFamily("Material Design Icons", false))
+            slot.Value = Font::Open(file->Path, file->Index);
+        if (!slot.Value)
+            Log::Warning("Font: the icon font was not found (install fonts-materialdesignicons-webfont); "
+                         "icons show as letters");
+    }
+    return slot.Value;
+}
+
+void FontLibrary::SetDisplay(std::shared_ptr<Font> font)
+{
+    DisplaySlot().Looked = true;
+    DisplaySlot().Value = std::move(font);
+}
+
+void FontLibrary::SetIcons(std::shared_ptr<Font> font)
+{
+    IconSlot().Looked = true;
+    IconSlot().Value = std::move(font);
+}
 
 std::shared_ptr<Font> FontLibrary::Default()
 {

@@ -43,14 +43,26 @@ public:
     Font& operator=(const Font&) = delete;
 
     const std::string& Path() const { return _path; }
+    // A further file for the characters this font lacks (Chinese beside a Latin
+    // display face): each glyph comes from the first file that has it, drawn
+    // on the same baseline into the same pages. False (and logged) when the
+    // file cannot be opened.
+    bool AddFallback(const std::string& path, int faceIndex = 0);
+    // Which file draws `cp`: 0 this font's own, 1.. the fallbacks in order, -1 none has it.
+    int SourceOf(char32_t cp) const;
     // Glyph of `cp` at `pixelSize` pixels, rasterised on first use.
     const GlyphInfo& Glyph(char32_t cp, int pixelSize, bool bold);
     FontMetrics Metrics(int pixelSize, bool bold);
 
     // Texture id of an atlas page in the current store, with pending glyphs uploaded.
+    // Every font draws into the same pages, so that a title in the display
+    // font, the body text under it and the icons beside it share a draw call.
     uint32_t PageTexture(int page);
-    int PageCount() const { return static_cast<int>(_pages.size()); }
-    const CpuTexture& Page(int page) const { return *_pages[static_cast<size_t>(page)]; }
+    int PageCount() const;
+    const CpuTexture& Page(int page) const;
+    // The first page of the shared atlas (made when first asked for): where
+    // rounded boxes drawn before any text go, so that the text after them joins.
+    static CpuTexture& FirstPage();
     // Glyph bitmaps drawn so far (a glyph is drawn once per size and weight).
     uint64_t RasterisedCount() const { return _rasterised; }
 
@@ -61,7 +73,14 @@ private:
         bool Bold;
         TTF_Font* Handle;
     };
+    struct Fallback {
+        std::string Path;
+        int Index;
+        TTF_Font* Probe;
+        std::vector<Face> Faces;
+    };
     TTF_Font* FaceFor(int pixelSize, bool bold);
+    TTF_Font* FallbackFace(Fallback& file, int pixelSize, bool bold);
     GlyphInfo Rasterise(char32_t cp, int pixelSize, bool bold);
     bool Reserve(int w, int h, int& page, int& x, int& y);
 
@@ -69,11 +88,13 @@ private:
     int _faceIndex;
     TTF_Font* _probe; // opened first, to check that the file loads
     std::vector<Face> _faces;
+    std::vector<Fallback> _fallbacks;
     std::unordered_map<uint64_t, GlyphInfo> _glyphs;
-    std::vector<std::unique_ptr<CpuTexture>> _pages;
-    int _shelfX = 0, _shelfY = 0, _shelfH = 0;
+    struct Atlas;
+    static Atlas& SharedAtlas();
+    static void AddPage(Atlas& atlas);
+    Atlas& _atlas;
     uint64_t _rasterised = 0;
-    bool _fullWarned = false;
 };
 
 // Finds the game's font: a system font that holds Chinese and Latin.
@@ -89,7 +110,18 @@ public:
     // The labels' default font; nullptr when the system has no usable font
     // (labels then keep their text but draw nothing).
     static std::shared_ptr<Font> Default();
+    // Titles and buttons: the rounded display face (Comfortaa Bold) with the
+    // default font behind it for the characters it lacks. Without it, the
+    // default font (logged once).
+    static std::shared_ptr<Font> Display();
+    // The icon font (Material Design Icons); nullptr (logged once) without it.
+    static std::shared_ptr<Font> Icons();
+    // A font file of the family `family` (exactly, fontconfig answers every
+    // query with some font), optionally bold.
+    static std::optional<FontFile> FindFamily(const std::string& family, bool bold);
     static void SetDefault(std::shared_ptr<Font> font);
+    static void SetDisplay(std::shared_ptr<Font> font);
+    static void SetIcons(std::shared_ptr<Font> font);
 };
 
 } // namespace zk

@@ -25,6 +25,7 @@ struct TtfApi {
     decltype(&::TTF_FontLineSkip) FontLineSkip = nullptr;
     decltype(&::TTF_GlyphMetrics32) GlyphMetrics32 = nullptr;
     decltype(&::TTF_RenderGlyph32_Blended) RenderGlyph32_Blended = nullptr;
+    decltype(&::TTF_GlyphIsProvided32) GlyphIsProvided32 = nullptr;
 };
 
 struct Ttf {
@@ -37,7 +38,8 @@ struct Ttf {
              l.Find("TTF_SetFontHinting", a.SetFontHinting) && l.Find("TTF_SetFontStyle", a.SetFontStyle) &&
              l.Find("TTF_FontAscent", a.FontAscent) && l.Find("TTF_FontDescent", a.FontDescent) &&
              l.Find("TTF_FontLineSkip", a.FontLineSkip) && l.Find("TTF_GlyphMetrics32", a.GlyphMetrics32) &&
-             l.Find("TTF_RenderGlyph32_Blended", a.RenderGlyph32_Blended);
+             l.Find("TTF_RenderGlyph32_Blended", a.RenderGlyph32_Blended) &&
+             l.Find("TTF_GlyphIsProvided32", a.GlyphIsProvided32);
     }
     zk::SharedLibrary Library;
     TtfApi Functions;
@@ -159,6 +161,12 @@ SDL_Surface* TTF_RenderGlyph32_Blended(TTF_Font* font, Uint32 ch, SDL_Color fg)
 {
     const TtfApi* a = Ttf_();
     return a ? a->RenderGlyph32_Blended(font, ch, fg) : nullptr;
+}
+
+int TTF_GlyphIsProvided32(TTF_Font* font, Uint32 ch)
+{
+    const TtfApi* a = Ttf_();
+    return a ? a->GlyphIsProvided32(font, ch) : 0;
 }
 
 FcBool FcInit(void)

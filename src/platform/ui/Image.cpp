@@ -24,6 +24,19 @@ void Image::Populate(UiMesh& mesh, Vec2 size)
             max = min + shown;
         }
     }
+    if (!SpritePicture && Fill != FillMethod::Radial360 && Box.Rounded()) {
+        if (Fill == FillMethod::Horizontal) {
+            if (_fillAmount <= 0.0f)
+                return;
+            const float w = (max.x - min.x) * _fillAmount;
+            if (FillFromEnd)
+                min.x = max.x - w;
+            else
+                max.x = min.x + w;
+        }
+        PopulateBox(mesh, min, max);
+        return;
+    }
     switch (Fill) {
     case FillMethod::None:
         mesh.Quad(min, max, uvMin, uvMax, Color, texture);
@@ -43,6 +56,29 @@ void Image::Populate(UiMesh& mesh, Vec2 size)
         PopulateRadial(mesh, min, max, uvMin, uvMax, texture);
         break;
     }
+}
+
+void Image::PopulateBox(UiMesh& mesh, Vec2 min, Vec2 max)
+{
+    // A translucent fill lets the border layer beneath tint it a little; the
+    // game's panels are near opaque.
+    const float radius = std::min(Box.Radius, std::min(max.x - min.x, max.y - min.y) * 0.5f);
+    if (Box.ShadowSize > 0.0f && Box.ShadowColor.a > 0.0f) {
+        Vec4 shadow = Box.ShadowColor;
+        shadow.a *= Color.a;
+        const Vec2 spread(Box.ShadowSize);
+        mesh.RoundedBox(min - spread + Box.ShadowOffset, max + spread + Box.ShadowOffset, radius + Box.ShadowSize, shadow,
+                        true);
+    }
+    const float border = std::min(Box.BorderWidth, std::min(max.x - min.x, max.y - min.y) * 0.5f);
+    if (border > 0.0f && Box.BorderColor.a > 0.0f) {
+        Vec4 edge = Box.BorderColor;
+        edge.a *= Color.a;
+        mesh.RoundedBox(min, max, radius, edge, false);
+        mesh.RoundedBox(min + Vec2(border), max - Vec2(border), std::max(radius - border, 0.0f), Color, false);
+        return;
+    }
+    mesh.RoundedBox(min, max, radius, Color, false);
 }
 
 void Image::PopulateRadial(UiMesh& mesh, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, uint32_t texture)

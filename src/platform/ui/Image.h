@@ -5,6 +5,7 @@
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/UiShapes.h"
 
 #include <memory>
 
@@ -24,10 +25,14 @@ public:
     void SetFillAmount(float amount);
     // Keeps the sprite's aspect ratio inside the rectangle.
     bool PreserveAspect = false;
+    // Without a sprite: a rounded box with border and shadow instead of a plain
+    // rectangle (a horizontal fill rounds its filled part).
+    BoxStyle Box;
 
     void Populate(UiMesh& mesh, Vec2 size) override;
 
 private:
+    void PopulateBox(UiMesh& mesh, Vec2 min, Vec2 max);
     void PopulateRadial(UiMesh& mesh, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, uint32_t texture);
     float _fillAmount = 1.0f;
 };

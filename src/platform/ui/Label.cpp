@@ -54,14 +54,28 @@ const std::shared_ptr<Font>& Label::GetFont() const
 {
     if (!_fontChosen) {
         _fontChosen = true;
-        _font = FontLibrary::Default();
+        _font = _fontSource();
     }
     return _font;
+}
+
+void Label::SetFontSource(FontSource source)
+{
+    if (source == _fontSource)
+        return;
+    _fontSource = source;
+    if (!_fontChosen || _fontSet)
+        return;
+    // Already laid out with the old one: take the new one at the next layout.
+    _fontChosen = false;
+    _font.reset();
+    Changed();
 }
 
 void Label::SetFont(std::shared_ptr<Font> font)
 {
     _fontChosen = true;
+    _fontSet = true;
     if (font != _font)
         _font = std::move(font), Changed();
 }

@@ -44,6 +44,10 @@ public:
     // fonts is costly, and a headless run never draws text.
     const std::shared_ptr<Font>& GetFont() const;
     void SetFont(std::shared_ptr<Font> font);
+    // Where the font comes from when none was set, asked when first laid out
+    // (FontLibrary::Default unless changed, e.g. to FontLibrary::Display).
+    using FontSource = std::shared_ptr<Font> (*)();
+    void SetFontSource(FontSource source);
     // A text cursor after the last character (text input).
     void SetCaretVisible(bool visible) { _caret = visible; }
 
@@ -71,6 +75,8 @@ private:
     TextVerticalAlign _valign = TextVerticalAlign::Top;
     mutable std::shared_ptr<Font> _font;
     mutable bool _fontChosen = false;
+    bool _fontSet = false;
+    FontSource _fontSource = &FontLibrary::Default;
 
     uint64_t _version = 1;
     uint64_t _laidOutVersion = 0;

@@ -2,6 +2,9 @@
 
 #include "platform/render/Color.h"
 #include "platform/ui/CpuTexture.h"
+#include "platform/ui/UiShapes.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -93,6 +96,41 @@ void UiMesh::Fan(const Vec2* points, const Vec2* uvs, int count, Vec4 color, uin
         _out->Indices.push_back(base + static_cast<uint32_t>(i + 1));
     }
     Command(texture, static_cast<uint32_t>((count - 2) * 3));
+}
+
+void UiMesh::RoundedBox(Vec2 min, Vec2 max, float radius, Vec4 color, bool soft)
+{
+    if (max.x <= min.x || max.y <= min.y || color.a * _alpha <= 0.0f)
+        return;
+    const float r = std::clamp(radius, 0.0f, std::min(max.x - min.x, max.y - min.y) * 0.5f);
+    uint32_t texture = _out->Commands.empty() ? 0 : _out->Commands.back().Texture;
+    Vec2 origin(0.0f), texSize(0.0f);
+    if (texture == 0 || !CpuTexture::ShapeBlockFor(texture, origin, texSize)) {
+        CpuTexture& atlas = UiShapes::Atlas();
+        texture = atlas.Flush();
+        origin = Vec2(0.0f);
+        texSize = Vec2(static_cast<float>(atlas.Width()), static_cast<float>(atlas.Height()));
+    }
+    // Pixels on screen decide the mask's size class: the edge stays about a pixel soft.
+    const float screenScale = std::sqrt(std::abs(_toScreen.Determinant()));
+    const UiShapes::Tile& tile = soft ? UiShapes::SoftTile() : UiShapes::CrispTile(r * screenScale);
+    const float k = r / tile.Radius; // canvas units per mask texel
+    const float reach = static_cast<float>(tile.Half) * k;
+    const Vec2 t0 = (origin + Vec2(static_cast<float>(tile.X), static_cast<float>(tile.Y))) / texSize;
+    const Vec2 tc = (origin + Vec2(static_cast<float>(tile.X + tile.Half), static_cast<float>(tile.Y + tile.Half))) / texSize;
+    const Vec2 t1 = (origin + Vec2(static_cast<float>(tile.X + 2 * tile.Half), static_cast<float>(tile.Y + 2 * tile.Half))) / texSize;
+    // Three columns and rows: the outer corner reach, the straight middle, the far reach.
+    const float xs[4] = {min.x + r - reach, min.x + r, max.x - r, max.x - r + reach};
+    const float ys[4] = {min.y + r - reach, min.y + r, max.y - r, max.y - r + reach};
+    const float us[4] = {t0.x, tc.x, tc.x, t1.x};
+    const float vs[4] = {t0.y, tc.y, tc.y, t1.y};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row])
+                continue;
+            Quad({xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}, {us[col], vs[row]}, {us[col + 1], vs[row + 1]}, color,
+                 texture);
+        }
 }
 
 } // namespace zk

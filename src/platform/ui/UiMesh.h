@@ -27,6 +27,11 @@ public:
     void Quad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Vec4 color, uint32_t texture);
     // A convex polygon given as a fan around points[0].
     void Fan(const Vec2* points, const Vec2* uvs, int count, Vec4 color, uint32_t texture);
+    // A rounded rectangle (radius clamped to half the shorter side), nine quads
+    // from the masks of UiShapes: crisp, or soft for a shadow that fades from
+    // the corners' centres to the rim. It joins the previous draw call when
+    // that texture holds the masks (a font page), else uses the masks' atlas.
+    void RoundedBox(Vec2 min, Vec2 max, float radius, Vec4 color, bool soft);
 
 private:
     // Plain-colour shapes (texture 0) join the previous draw call when its

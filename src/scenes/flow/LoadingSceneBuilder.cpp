@@ -8,6 +8,7 @@
 #include "scenes/UiBuild.h"
 #include "scenes/models/Pictures.h"
 #include "vocab/Constants.h"
+#include "scenes/UiLook.h"
 
 namespace zarvok {
 namespace {
@@ -45,6 +46,7 @@ void BuildLoadingScene(zk::Scene& scene)
     // Short view: a bar that fills while the level loads.
     zk::GameObject& old = ui::Rect(canvas, "OldDeploy", Vec2(0.5f), Vec2(0.5f), Vec2(900, 40), Vec2(0, 200));
     zk::Image& bar = ui::Panel(old, "Bar", Vec2(0.5f), Vec2(0.5f), Vec2(900, 40), Vec2(0), kAccent);
+    ui::Style(bar, ui::Look::Bar, Vec2(900, 40));
     bar.Fill = zk::FillMethod::Horizontal;
     bar.SetFillAmount(0.0f);
     old.SetActive(false);

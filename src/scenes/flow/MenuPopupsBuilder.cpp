@@ -14,6 +14,8 @@
 #include "platform/ui/VerticalStack.h"
 #include "scenes/PopupFrame.h"
 #include "scenes/ZarvokCard.h"
+#include "scenes/Icons.h"
+#include "scenes/UiLook.h"
 
 #include <iterator>
 #include <string>
@@ -93,6 +95,9 @@ void BuildReward(zk::GameObject& canvas)
     popup.PopupBase = f.Popup;
     Title(*f.Panel, "REWARD");
     popup.MeatIcon = &Card(*f.Panel, "MeatIcon", "MEAT", kMeat, Vec2(200, 200), Vec2(-150, -10));
+    ui::IconLabel(*popup.MeatIcon, "Icon", ui::Icon::Meat, kCentre, kCentre, 110, Vec2(0, -20));
+    popup.MeatIcon->transform().Find("TxtName")->gameObject().GetComponent<zk::RectTransform>()->Place(
+        Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(190, 56), Vec2(0, -6));
     popup.TxtValue = &ui::Text(*f.Panel, "TxtValue", kCentre, kCentre, Vec2(320, 120), Vec2(140, -10), "", 80,
                                ui::AccentColour);
     for (int id = 1; id < 16; ++id) {
@@ -116,9 +121,11 @@ void BuildQuestRow(zk::GameObject& root)
     zk::GameObject& back =
         ui::Panel(root, "Bar", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(360, 32), Vec2(680, 0), Vec4(0.05f, 0.05f, 0.08f, 1))
             .gameObject();
+    ui::Style(*back.GetComponent<zk::Image>(), ui::Look::Bar, Vec2(360, 32));
     slot.ProgressBar =
         &ui::Panel(back, "ProgressBar", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(360, 32), Vec2(0), ui::GoColour)
              .gameObject();
+    ui::Style(*slot.ProgressBar->GetComponent<zk::Image>(), ui::Look::Bar, Vec2(360, 32));
     slot.TxtProgress = &ui::Text(back, "TxtProgress", kCentre, kCentre, Vec2(360, 32), Vec2(0), "", 24);
     ui::Text(root, "TxtMeatCaption", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(90, 50), Vec2(1070, 0), "MEAT", 26, kMeat,
              zk::TextAlign::Right);
@@ -153,7 +160,7 @@ void BuildQuests(zk::GameObject& canvas)
 
 // A switch row: the icon whose colour shows the switch, and what it switches.
 template <class Slot>
-Slot& SwitchRow(zk::GameObject& panel, const char* name, const char* caption, const char* glyph, float y)
+Slot& SwitchRow(zk::GameObject& panel, const char* name, const char* caption, ui::Icon glyph, float y)
 {
     zk::Button& row = ui::Button(panel, name, kCentre, kCentre, Vec2(760, 96), Vec2(0, y), "", kCard);
     row.gameObject().AddComponent<ButtonUI>();
@@ -161,8 +168,7 @@ Slot& SwitchRow(zk::GameObject& panel, const char* name, const char* caption, co
     ui::OnClick(row, static_cast<SettingIconSlot&>(slot), &SettingIconSlot::OnClick);
     zk::Image& icon = ui::Panel(row.gameObject(), "Icon", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(76, 76), Vec2(14, 0),
                                 SettingOnColor);
-    ui::Text(icon.gameObject(), "TxtGlyph", kCentre, kCentre, Vec2(76, 76), Vec2(0), glyph, 44,
-             Vec4(0.1f, 0.1f, 0.15f, 1));
+    ui::IconLabel(icon.gameObject(), "TxtGlyph", glyph, kCentre, kCentre, 60, Vec2(0), Vec4(0.1f, 0.1f, 0.15f, 1));
     slot.Icon = &icon;
     ui::Text(row.gameObject(), "TxtCaption", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(600, 80), Vec2(120, 0), caption, 40,
              Vec4(1), zk::TextAlign::Left);
@@ -178,9 +184,9 @@ void BuildSettings(zk::GameObject& canvas)
     zk::GameObject& panel = *f.Panel;
     Title(panel, "SETTINGS");
     ui::CloseButton(panel, popup, &PopupSettings::Hide);
-    popup.Sound = &SwitchRow<SettingSoundSlot>(panel, "ButtonSound", "SOUND EFFECTS", "S", -280);
-    popup.Music = &SwitchRow<SettingMusicSlot>(panel, "ButtonMusic", "MUSIC", "M", -170);
-    popup.Vibrarion = &SwitchRow<SettingVibrationSlot>(panel, "ButtonVibration", "VIBRATION", "V", -60);
+    popup.Sound = &SwitchRow<SettingSoundSlot>(panel, "ButtonSound", "SOUND EFFECTS", ui::Icon::Sound, -280);
+    popup.Music = &SwitchRow<SettingMusicSlot>(panel, "ButtonMusic", "MUSIC", ui::Icon::Music, -170);
+    popup.Vibrarion = &SwitchRow<SettingVibrationSlot>(panel, "ButtonVibration", "VIBRATION", ui::Icon::Vibrate, -60);
 
     zk::Button& blood = ui::Button(panel, "ButtonBlood", kCentre, kCentre, Vec2(760, 96), Vec2(0, 50), "", kCard);
     blood.gameObject().AddComponent<ButtonUI>();

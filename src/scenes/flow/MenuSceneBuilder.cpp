@@ -28,6 +28,8 @@
 #include "scenes/SceneCommon.h"
 #include "scenes/SharedPopups.h"
 #include "vocab/Constants.h"
+#include "scenes/Icons.h"
+#include "scenes/UiLook.h"
 
 #include <string>
 
@@ -82,6 +84,7 @@ zk::GameObject& Dot(zk::GameObject& button)
 {
     zk::GameObject& dot =
         ui::Panel(button, "Notify", Vec2(1, 0), Vec2(0.5f), Vec2(34, 34), Vec2(-8, 8), kDot).gameObject();
+    ui::Style(*dot.GetComponent<zk::Image>(), ui::Look::Dot, Vec2(34, 34));
     dot.SetActive(false);
     return dot;
 }
@@ -96,12 +99,18 @@ zk::GameObject& BuildBottomBar(zk::GameObject& canvas, MenuScene& menu)
     bar.Panel = &panel;
     bar.Curve = zk::AnimationCurve::EaseInOut(0, 0, 1, 1);
     const Vec2 size(260, 120);
-    ui::PressButton(panel, "ButtonZarvok", Vec2(-420, 0), size, "LAB", kBar, menu, &MenuScene::OnClickZarvok);
+    zk::Button& lab =
+        ui::PressButton(panel, "ButtonZarvok", Vec2(-420, 0), size, "LAB", kBar, menu, &MenuScene::OnClickZarvok);
     zk::Button& login =
         ui::PressButton(panel, "ButtonLogin", Vec2(-140, 0), size, "DAILY", kBar, menu, &MenuScene::OnClickLoginReward);
     zk::Button& quest =
         ui::PressButton(panel, "ButtonQuest", Vec2(140, 0), size, "QUESTS", kBar, menu, &MenuScene::OnClickQuest);
-    ui::PressButton(panel, "ButtonSetting", Vec2(420, 0), size, "SETTINGS", kBar, menu, &MenuScene::OnClickSetting);
+    zk::Button& setting =
+        ui::PressButton(panel, "ButtonSetting", Vec2(420, 0), size, "SETTINGS", kBar, menu, &MenuScene::OnClickSetting);
+    ui::IconBeforeCaption(lab, ui::Icon::Lab, 56);
+    ui::IconBeforeCaption(login, ui::Icon::Gift, 56);
+    ui::IconBeforeCaption(quest, ui::Icon::Quests, 56);
+    ui::IconBeforeCaption(setting, ui::Icon::Settings, 56);
     holder.AddComponent<NotifyLoginUI>().Notify = &Dot(login.gameObject());
     holder.AddComponent<NotifyQuestUI>().Notify = &Dot(quest.gameObject());
     return panel;
@@ -145,6 +154,8 @@ void BuildDeployMode(zk::GameObject& canvas, zk::Scene& scene)
     auto& popup = holder.AddComponent<PopupDeployMode>();
     zk::Image& fade = ui::Panel(holder, "Fade", Vec2(0.5f), Vec2(0.5f), Vec2(1920, 1080), Vec2(0), Vec4(0, 0, 0, 0.6f));
     zk::Image& main = ui::Panel(holder, "Panel", Vec2(0.5f), Vec2(0.5f), Vec2(900, 560), Vec2(0), kPanel);
+    main.Color = ui::PanelColour; // a screen of its own: what lies under it stays under it
+    ui::Style(main, ui::Look::Popup, Vec2(900, 560));
     auto& base = holder.AddComponent<PopupBase>();
     base.PanelMain = &main.gameObject();
     base.Fade = &fade.gameObject();
@@ -164,8 +175,16 @@ void BuildDeployMode(zk::GameObject& canvas, zk::Scene& scene)
     zk::Image& mask = ui::Panel(arena.gameObject(), "MultiPlayerMask", Vec2(0.5f), Vec2(0.5f), Vec2(360, 220),
                                 Vec2(0), Vec4(0, 0, 0, 0.7f));
     popup.MultiPlayerMask = &mask.gameObject();
-    popup.TxtMultiPlayerLock = &ui::Text(mask.gameObject(), "TxtMultiPlayerLock", Vec2(0.5f), Vec2(0.5f),
-                                         Vec2(340, 60), Vec2(0), "", 32, kAccent);
+    // The caption above, the level it waits for below (as the campaign's level), a lock in the corner.
+    popup.TxtMultiPlayerLock = &ui::Text(mask.gameObject(), "TxtMultiPlayerLock", Vec2(0.5f, 1), Vec2(0.5f, 1),
+                                         Vec2(340, 50), Vec2(0, -14), "", 32, kAccent);
+    ui::IconLabel(mask.gameObject(), "Icon", ui::Icon::Lock, Vec2(1, 0), Vec2(1, 0), 52, Vec2(-12, 12), kAccent);
+    for (zk::Button* mode : {&campaign, &arena}) {
+        zk::Label& caption = ui::CaptionOf(*mode);
+        caption.gameObject().GetComponent<zk::RectTransform>()->Place(Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(320, 150),
+                                                                      Vec2(0, 8));
+        caption.SetFontSize(72);
+    }
     zk::Button& close = ui::Button(panel, "ButtonClose", Vec2(1, 0), Vec2(1, 0), Vec2(70, 70), Vec2(-14, 14), "X",
                                    Vec4(0.3f, 0.3f, 0.35f, 1));
     ui::OnClick(close, popup, &PopupDeployMode::Hide);
@@ -201,25 +220,32 @@ void BuildMenuScene(zk::Scene& scene)
                                 .gameObject();
 
     zk::Image& meat = ui::Panel(canvas, "PanelMeat", Vec2(1, 0), Vec2(1, 0), Vec2(380, 90), Vec2(-30, 30), kPanel);
-    ui::Text(meat.gameObject(), "TxtCaption", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(140, 80), Vec2(20, 0), "MEAT", 34,
+    ui::IconLabel(meat.gameObject(), "Icon", ui::Icon::Meat, Vec2(0, 0.5f), Vec2(0, 0.5f), 56, Vec2(14, 0),
+                  Vec4(0.95f, 0.45f, 0.3f, 1));
+    ui::Text(meat.gameObject(), "TxtCaption", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(110, 80), Vec2(76, 0), "MEAT", 34,
              Vec4(0.95f, 0.45f, 0.3f, 1), zk::TextAlign::Left);
     auto& counter = meat.gameObject().AddComponent<PanelMeatUI>();
     counter.TxtMeat = &ui::Text(meat.gameObject(), "TxtMeat", Vec2(1, 0.5f), Vec2(1, 0.5f), Vec2(220, 80),
                                 Vec2(-20, 0), "", 46, ui::AccentColour, zk::TextAlign::Right);
 
     // The stage's controls: arrows, the lock overlay and the deploy button.
-    zk::GameObject& prev = ui::PressButton(canvas, "ButtonPrev", Vec2(-560, -40), Vec2(130, 180), "<", kBar, stage,
-                                           &ZarvokUI::OnClickPrev)
-                               .gameObject();
-    zk::GameObject& next = ui::PressButton(canvas, "ButtonNext", Vec2(560, -40), Vec2(130, 180), ">", kBar, stage,
-                                           &ZarvokUI::OnClickNext)
-                               .gameObject();
+    zk::Button& prevButton =
+        ui::PressButton(canvas, "ButtonPrev", Vec2(-560, -40), Vec2(130, 180), "<", kBar, stage, &ZarvokUI::OnClickPrev);
+    zk::Button& nextButton =
+        ui::PressButton(canvas, "ButtonNext", Vec2(560, -40), Vec2(130, 180), ">", kBar, stage, &ZarvokUI::OnClickNext);
+    ui::IconCaption(prevButton, ui::Icon::Previous);
+    ui::IconCaption(nextButton, ui::Icon::Next);
+    zk::GameObject& prev = prevButton.gameObject();
+    zk::GameObject& next = nextButton.gameObject();
     stage.TxtName = &ui::Text(canvas, "TxtZarvokName", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(700, 70), Vec2(0, 40), "",
                               56, Vec4(1));
     zk::Image& locked =
         ui::Panel(canvas, "PanelLocked", kCentre, kCentre, Vec2(360, 90), Vec2(0, -370), Vec4(0.1f, 0.1f, 0.15f, 0.85f));
     locked.RaycastTarget = false;
-    ui::Text(locked.gameObject(), "TxtLocked", kCentre, kCentre, Vec2(340, 80), Vec2(0), "LOCKED", 52, ui::WarnColour);
+    ui::IconLabel(locked.gameObject(), "Icon", ui::Icon::Lock, Vec2(0, 0.5f), Vec2(0, 0.5f), 60, Vec2(18, 0),
+                  ui::WarnColour);
+    ui::Text(locked.gameObject(), "TxtLocked", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(270, 80), Vec2(82, 0), "LOCKED", 52,
+             ui::WarnColour);
     locked.gameObject().SetActive(false);
     stage.PanelLocked = &locked.gameObject();
 

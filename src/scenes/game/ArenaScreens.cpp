@@ -12,6 +12,8 @@
 #include "platform/ui/FollowWorldPoint.h"
 #include "scenes/ZarvokCard.h"
 #include "scenes/game/PopupLayout.h"
+#include "scenes/Icons.h"
+#include "scenes/UiLook.h"
 
 #include <string>
 
@@ -134,7 +136,8 @@ WinIOSlot& ResultRow(zk::GameObject& parent, const std::string& name, Vec2 posit
     slot.TxtStt = &ui::Text(go, "TxtStt", kLeftMiddle, kLeftMiddle, Vec2(70, 60), Vec2(20, 0), "1", 40, kAccent);
     zk::Image& skull = ui::Panel(go, "SkullIcon", kLeftMiddle, kLeftMiddle, Vec2(46, 46), Vec2(32, 0),
                                  Vec4(0.85f, 0.85f, 0.85f, 1));
-    ui::Text(skull.gameObject(), "TxtSkull", kCentre, kCentre, Vec2(46, 46), Vec2(0), "X", 36, Vec4(0.6f, 0.1f, 0.1f, 1));
+    ui::Style(skull, ui::Look::Dot, Vec2(46, 46));
+    ui::IconLabel(skull.gameObject(), "TxtSkull", ui::Icon::Out, kCentre, kCentre, 40, Vec2(0), Vec4(0.6f, 0.1f, 0.1f, 1));
     skull.gameObject().SetActive(false);
     slot.SkullIcon = &skull.gameObject();
     zk::Image& flag = ui::Panel(go, "Flag", kLeftMiddle, kLeftMiddle, Vec2(58, 40), Vec2(110, 0), Vec4(1));

@@ -35,6 +35,8 @@
 #include "zarvok/DinoBloodUI.h"
 #include "zarvok/DinoScreamUI.h"
 #include "zarvok/PanelLevelUpUI.h"
+#include "scenes/Icons.h"
+#include "scenes/UiLook.h"
 
 namespace zarvok {
 namespace {
@@ -79,7 +81,9 @@ void BuildObjectivePanel(zk::GameObject& hud, UiManager& uiManager)
                                      Vec4(0, 0, 0, 0.6f));
         zk::GameObject& barPivot = ui::Rect(frame.gameObject(), "Bar", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(416, 18),
                                             Vec2(2, 0));
-        ui::Panel(barPivot, "Fill", Vec2(0.5f), Vec2(0.5f), Vec2(416, 18), Vec2(0), Vec4(0.35f, 0.85f, 0.35f, 1));
+        ui::Style(frame, ui::Look::Bar, Vec2(420, 22));
+        ui::Style(ui::Panel(barPivot, "Fill", Vec2(0.5f), Vec2(0.5f), Vec2(416, 18), Vec2(0), Vec4(0.35f, 0.85f, 0.35f, 1)),
+                  ui::Look::Bar, Vec2(416, 18));
         auto& mode = view.AddComponent<ModeBase>();
         mode.Bar = &barPivot;
         mode.TxtValue = &ui::Text(view, "TxtValue", Vec2(1, 1), Vec2(1, 1), Vec2(120, 30), Vec2(-12, -16), "0/0", 26);
@@ -182,6 +186,7 @@ void BuildHud(zk::Scene& scene)
     // Pause.
     zk::Button& pause = ui::Button(hud, "ButtonPause", Vec2(1, 0), Vec2(1, 0), Vec2(110, 110), Vec2(-24, 24), "II",
                                    kPanel);
+    ui::IconCaption(pause, ui::Icon::Pause);
     uiManager.ButtonPause = &pause.gameObject();
     pause.Focusable = false; // the arrows steer during play; Escape pauses
     ui::OnClick(pause, uiManager, &UiManager::OnClickPause);

@@ -43,6 +43,7 @@
 #include "zarvok/DinoInfoHead.h"
 #include "zarvok/DinoPlayerMovement.h"
 #include "zarvok/DinoProfile.h"
+#include "scenes/UiLook.h"
 
 #include <string>
 
@@ -93,6 +94,8 @@ DinoInfoHead& AddNamePlate(zk::GameObject& root, zk::GameObject* anchor)
                                 .gameObject();
     zk::GameObject& holder = ui::Rect(frame, "BarHolder", Vec2(0.5f), Vec2(0.5f), Vec2(156, 12), Vec2(0));
     zk::Image& bar = ui::Panel(holder, "Bar", Vec2(0.5f), Vec2(0.5f), Vec2(156, 12), Vec2(0), Vec4(0.3f, 0.9f, 0.3f, 1));
+    ui::Style(*frame.GetComponent<zk::Image>(), ui::Look::Bar, Vec2(160, 16));
+    ui::Style(bar, ui::Look::Bar, Vec2(156, 12));
     bar.Fill = zk::FillMethod::Horizontal;
     info.Bar = &bar;
     return info;

@@ -1,6 +1,7 @@
 #include "scenes/game/PopupLayout.h"
 
 #include "framework/PopupBase.h"
+#include "scenes/UiLook.h"
 
 #include <iterator>
 
@@ -23,7 +24,9 @@ Frame MakeFrame(zk::GameObject& canvas, const char* name, Vec2 size)
     f.Root->GetComponent<zk::RectTransform>()->Stretch();
     zk::Image& fade = ui::Panel(*f.Root, "Fade", kCentre, kCentre, Vec2(1920, 1080), Vec2(0), kFade);
     fade.gameObject().GetComponent<zk::RectTransform>()->Stretch();
-    f.Panel = &ui::Panel(*f.Root, "PanelMain", kCentre, kCentre, size, Vec2(0), kPanel).gameObject();
+    zk::Image& panel = ui::Panel(*f.Root, "PanelMain", kCentre, kCentre, size, Vec2(0), kPanel);
+    ui::Style(panel, ui::Look::Popup, size);
+    f.Panel = &panel.gameObject();
 
     auto& base = f.Root->AddComponent<PopupBase>();
     base.PanelMain = f.Panel;

@@ -14,6 +14,8 @@
 #include "scenes/UiBuild.h"
 #include "scenes/ZarvokCard.h"
 #include "vocab/GameEnumNames.h"
+#include "scenes/Icons.h"
+#include "scenes/UiLook.h"
 
 #include <algorithm>
 #include <iterator>
@@ -54,10 +56,18 @@ void BuildMission(zk::GameObject& canvas)
     static const char* const captions[] = {"Eat citizens", "Eat rivals",        "Reach level",
                                            "Destroy buildings", "Survive the bombs", "Bonus"};
     static_assert(std::size(captions) == static_cast<size_t>(GameEnum::GameType::Bonus) + 1);
+    static const ui::Icon icons[] = {ui::Icon::Citizens, ui::Icon::Crown, ui::Icon::LevelUp,
+                                     ui::Icon::City,     ui::Icon::Timer, ui::Icon::Star};
+    static_assert(std::size(icons) == std::size(captions));
     zk::GameObject& missions = ui::Rect(*f.Panel, "MissionList", kCentre, kCentre, Vec2(300, 200), Vec2(0, -50));
     for (int type = 0; type <= static_cast<int>(GameEnum::GameType::Bonus); ++type) {
         const std::string name(leveldata::Name(static_cast<GameEnum::GameType>(type)));
-        popup.MissionList.push_back(&Picture(missions, "Mission_" + name, captions[type], type, Vec2(300, 200), Vec2(0)));
+        zk::GameObject& card = Picture(missions, "Mission_" + name, captions[type], type, Vec2(300, 200), Vec2(0));
+        // What the objective is about, drawn above its name.
+        ui::IconLabel(card, "Icon", icons[type], kCentre, kCentre, 110, Vec2(0, -22));
+        card.transform().Find("TxtName")->gameObject().GetComponent<zk::RectTransform>()->Place(
+            Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(290, 60), Vec2(0, -6));
+        popup.MissionList.push_back(&card);
     }
     zk::GameObject& zarvoks = ui::Rect(*f.Panel, "ZarvokList", kCentre, kCentre, Vec2(200, 140), Vec2(270, -50));
     for (const DinoConfig& dino : DinoModels::DinoList())
@@ -95,6 +105,8 @@ void BuildWin(zk::GameObject& canvas)
         ui::Panel(progress, "BarFrame", kCentre, kCentre, Vec2(520, 34), Vec2(0, -20), Vec4(0, 0, 0, 0.6f));
     zk::Image& bar = ui::Panel(frame.gameObject(), "BarReward", kCentre, kCentre, Vec2(512, 26), Vec2(0),
                                Vec4(0.35f, 0.85f, 0.35f, 1));
+    ui::Style(frame, ui::Look::Bar, Vec2(520, 34));
+    ui::Style(bar, ui::Look::Bar, Vec2(512, 26));
     bar.Fill = zk::FillMethod::Horizontal;
     popup.BarReward = &bar;
     popup.TxtLevelReward = &ui::Text(progress, "TxtLevelReward", kCentre, kCentre, Vec2(520, 50), Vec2(0, 30), "", 36);
