@@ -142,8 +142,10 @@ void BuildMessage(zk::GameObject& canvas)
 void BuildDeployMode(zk::GameObject& canvas, zk::Scene& scene)
 {
     zk::GameObject& holder = ui::Rect(canvas, "PopupDeployMode", Vec2(0.5f), Vec2(0.5f), Vec2(1920, 1080), Vec2(0));
+    holder.GetComponent<zk::RectTransform>()->Stretch();
     auto& popup = holder.AddComponent<PopupDeployMode>();
     zk::Image& fade = ui::Panel(holder, "Fade", Vec2(0.5f), Vec2(0.5f), Vec2(1920, 1080), Vec2(0), Vec4(0, 0, 0, 0.6f));
+    fade.gameObject().GetComponent<zk::RectTransform>()->Stretch();
     zk::Image& main = ui::Panel(holder, "Panel", Vec2(0.5f), Vec2(0.5f), Vec2(900, 560), Vec2(0), kPanel);
     auto& base = holder.AddComponent<PopupBase>();
     base.PanelMain = &main.gameObject();
@@ -206,10 +208,10 @@ void BuildMenuScene(zk::Scene& scene)
                                 Vec2(-20, 0), "", 46, ui::AccentColour, zk::TextAlign::Right);
 
     // The stage's controls: arrows, the lock overlay and the deploy button.
-    zk::GameObject& prev = ui::PressButton(canvas, "ButtonPrev", Vec2(-560, -40), Vec2(130, 180), "<", kBar, stage,
+    zk::GameObject& prev = ui::PressButton(canvas, "ButtonPrev", Vec2(-440, -40), Vec2(130, 180), "<", kBar, stage,
                                            &ZarvokUI::OnClickPrev)
                                .gameObject();
-    zk::GameObject& next = ui::PressButton(canvas, "ButtonNext", Vec2(560, -40), Vec2(130, 180), ">", kBar, stage,
+    zk::GameObject& next = ui::PressButton(canvas, "ButtonNext", Vec2(440, -40), Vec2(130, 180), ">", kBar, stage,
                                            &ZarvokUI::OnClickNext)
                                .gameObject();
     stage.TxtName = &ui::Text(canvas, "TxtZarvokName", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(700, 70), Vec2(0, 40), "",
