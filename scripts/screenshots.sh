@@ -31,14 +31,15 @@ fail() { # file, log
 }
 
 # shot FILE SIZE SECONDS OPTIONS...: one picture, in a data folder of its own
-# unless the options name one.
+# and with seed 1 unless the options name them.
 shot() {
     local file="$1" size="$2" after="$3"
     shift 3
-    local log="$work/${file%.png}.log" data=()
+    local log="$work/${file%.png}.log" data=() seed=()
     [[ " $* " == *" --data-dir "* ]] || data=(--data-dir "$work/data-${file%.png}")
+    [[ " $* " == *" --seed "* ]] || seed=(--seed 1)
     rm -f "$out/$file.new"
-    if xrun "${data[@]}" --size "$size" --seed 1 "$@" --screenshot "$out/$file.new" --screenshot-after "$after" \
+    if xrun "${data[@]}" "${seed[@]}" --size "$size" "$@" --screenshot "$out/$file.new" --screenshot-after "$after" \
         >"$log" 2>&1 && [[ -s "$out/$file.new" ]]; then
         mv "$out/$file.new" "$out/$file"
         echo "screenshots: $out/$file"
@@ -92,7 +93,7 @@ shot effects.png 1280x720 2 --scene GalleryEffects
 # The way into a level: the splash, and the loading scene of a first deploy
 # (the first visit's hand deploys).
 shot splash.png 1280x720 1
-shot loading.png 1280x720 2.5 --scene MenuScene --press MenuCanvas/TutorialMenu/HandTutorialPlay
+shot loading.png 1280x720 4 --scene MenuScene --press MenuCanvas/TutorialMenu/HandTutorialPlay
 # The mission screen, as a level opens.
 shot mission.png 1280x720 1.5 --level 1
 

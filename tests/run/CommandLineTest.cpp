@@ -28,6 +28,13 @@ TEST(CommandLineTest, ParsesTheRunnerFlags)
     EXPECT_TRUE(ParseCommandLine({"--stats"}).Options.Stats);
 }
 
+TEST(CommandLineTest, PressesAreKeptInTheirOrder)
+{
+    auto r = ParseCommandLine({"--press", "MenuCanvas/A", "--press", "MenuCanvas/B", "--press", "MenuCanvas/A"});
+    ASSERT_TRUE(r.Ok()) << r.Error;
+    EXPECT_EQ(r.Options.Presses, (std::vector<std::string>{"MenuCanvas/A", "MenuCanvas/B", "MenuCanvas/A"}));
+}
+
 TEST(CommandLineTest, NetworkIsForcedOnlyWhenAsked)
 {
     EXPECT_FALSE(ParseCommandLine({}).Options.NetworkOnline.has_value());

@@ -42,6 +42,7 @@ void BuildLoadingScene(zk::Scene& scene)
              .gameObject()
              .GetComponent<zk::RectTransform>();
     city.AnchorMin = Vec2(0, 1);
+    city.AnchorMax = Vec2(1, 1);
     city.SizeDelta = Vec2(0, 260);
     // The ship comes down engines first: nose on top, flames below.
     zk::Image& ship = ui::Panel(fresh, "Ship", Vec2(0.5f), Vec2(0.5f), Vec2(200, 400), Vec2(0), Vec4(1.0f));
