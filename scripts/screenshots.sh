@@ -2,7 +2,7 @@
 # Every picture in docs/ that the README shows, taken with the game itself
 # under Xvfb: levels by day and by night, the overviews and galleries, the
 # splash, the loading scene, the menu and its screens (scripts/menu_screenshots.sh),
-# the mission, win and lose screens, and the win screen at the other two
+# the mission and win screens, and the win screen at the other two
 # phone shapes. Fixed seeds and fresh data folders under a temporary folder,
 # so two runs give the same pictures.
 #   scripts/screenshots.sh [build dir]   (default build/release)
@@ -50,9 +50,10 @@ shot() {
 }
 
 # result_shot FILE SIZE LEVEL SEED: the result screen the built-in player ends
-# level LEVEL on (no ads, so that no interstitial covers it). The run ends a moment after that screen opens, so a headless
-# run of the same seed first tells when (runs are the same headless and at the
-# window), and the picture is taken just before that end.
+# level LEVEL on (no ads, so that no interstitial covers it). The run ends a
+# few frames after that screen opens, so a headless run of the same seed first
+# tells when (runs are the same headless and at the window), and the picture
+# is taken three frames before that end.
 result_shot() {
     local file="$1" size="$2" level="$3" seed="$4"
     local log="$work/${file%.png}.probe.log" report="$work/${file%.png}.json"
@@ -68,7 +69,7 @@ result_shot() {
         return
     fi
     local after
-    after=$(awk -v e="$end" 'BEGIN { printf "%.3f", e - 0.3 }')
+    after=$(awk -v e="$end" 'BEGIN { printf "%.3f", e - 0.05 }')
     shot "$file" "$size" "$after" --level "$level" --autoplay --ads none --seed "$seed"
 }
 
@@ -97,11 +98,10 @@ shot loading.png 1280x720 4 --scene MenuScene --press MenuCanvas/TutorialMenu/Ha
 # The mission screen, as a level opens.
 shot mission.png 1280x720 1.5 --level 1
 
-# The result screens: level 1 is won, level 5 (eat a rival) lost by the built-in player.
+# The win screen at the three shapes: the built-in player wins level 1.
 result_shot win_screen.png 1280x720 1 1
 result_shot win_2340x1080.png 2340x1080 1 1
 result_shot win_1024x768.png 1024x768 1 1
-result_shot lose_screen.png 1280x720 5 1
 
 # The menu and its screens.
 if ! scripts/menu_screenshots.sh "$build"; then
