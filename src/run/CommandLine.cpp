@@ -75,7 +75,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         // A second --level (or any other option) would quietly win over the first;
-        // --press alone is meant to be given once per button.
+        // --press alone is a list, one press per use.
         if (a.rfind("--", 0) == 0 && a != "--press" && !seen.insert(a).second) {
             r.Error = a + " is given twice";
             break;

@@ -62,6 +62,7 @@ void BuildFadeOut(zk::GameObject& canvas)
 {
     zk::Image& fade = ui::Panel(canvas, "FadeOut", zk::Vec2(0.5f), zk::Vec2(0.5f), zk::Vec2(1920, 1080), zk::Vec2(0),
                                 zk::Vec4(0, 0, 0, 1));
+    fade.gameObject().GetComponent<zk::RectTransform>()->Stretch();
     fade.RaycastTarget = false; // the scene is usable while it fades in
     fade.gameObject().AddComponent<FadeOutScene>().Fade = &fade;
 }

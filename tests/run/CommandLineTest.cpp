@@ -26,10 +26,6 @@ TEST(CommandLineTest, ParsesTheRunnerFlags)
     EXPECT_EQ(r.Options.Size->first, 1280);
     EXPECT_FALSE(r.Options.Stats);
     EXPECT_TRUE(ParseCommandLine({"--stats"}).Options.Stats);
-    // Presses are a list, in the order given (the menu's screenshots open a popup, then press in it).
-    auto presses = ParseCommandLine({"--press", "A/B", "--press", "A/C"});
-    ASSERT_TRUE(presses.Ok()) << presses.Error;
-    EXPECT_EQ(presses.Options.Presses, (std::vector<std::string>{"A/B", "A/C"}));
 }
 
 TEST(CommandLineTest, CareerOptionsAndTheirDefaults)
@@ -46,6 +42,13 @@ TEST(CommandLineTest, CareerOptionsAndTheirDefaults)
     EXPECT_EQ(shaped.Options.ArenaEvery, 2);
     EXPECT_TRUE(shaped.Options.LevelsGiven);
     EXPECT_EQ(shaped.Options.Levels, 7);
+}
+
+TEST(CommandLineTest, PressesAreKeptInTheirOrder)
+{
+    auto r = ParseCommandLine({"--press", "MenuCanvas/A", "--press", "MenuCanvas/B", "--press", "MenuCanvas/A"});
+    ASSERT_TRUE(r.Ok()) << r.Error;
+    EXPECT_EQ(r.Options.Presses, (std::vector<std::string>{"MenuCanvas/A", "MenuCanvas/B", "MenuCanvas/A"}));
 }
 
 TEST(CommandLineTest, NetworkIsForcedOnlyWhenAsked)

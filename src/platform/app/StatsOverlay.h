@@ -1,9 +1,13 @@
 #pragma once
 // The F3 overlay: frames per second, frame time, draw calls and triangles,
-// in the top-left corner above everything else.
+// above everything else. It sits at the left edge of the safe area, halfway
+// down: the game's corners hold its counters, the pause button and the ad
+// banner, while the middle of the left edge stays clear on every screen shape.
 
 #include "platform/render/RenderStats.h"
+#include "platform/render/Screen.h"
 #include "platform/render/UiDrawList.h"
+#include "platform/ui/UiMath.h"
 
 #include <string>
 
@@ -18,8 +22,15 @@ public:
 
     // The overlay's lines for `stats`.
     std::string Text(const RenderStats& stats) const;
-    // Appends the overlay at `scale` window pixels per font pixel.
-    void Append(UiDrawList& out, const RenderStats& stats, float scale) const;
+    // Window pixels per font pixel on a `screen` of that many pixels: 2 at
+    // 1280x720, more on larger screens, 1 on small or square ones, so the
+    // panel stays clear of the screens' centred panels.
+    static float ScaleFor(Vec2 screen);
+    // Where the overlay's panel lies on a `screen` of that many pixels, at
+    // `scale` window pixels per font pixel.
+    UiRect Area(const RenderStats& stats, float scale, Vec2 screen, const SafeInsets& safe) const;
+    // Appends the overlay there.
+    void Append(UiDrawList& out, const RenderStats& stats, float scale, Vec2 screen, const SafeInsets& safe) const;
 
 private:
     double _accumulated = 0.0;

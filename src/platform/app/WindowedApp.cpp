@@ -130,7 +130,7 @@ int RunWindowed(Engine& engine, const AppOptions& options, const StartFn& start)
         Screen::Set(drawable, window.DpiScale());
         UiBridge::BuildDrawList(ui, drawable);
         if (showStats)
-            stats.Append(ui, renderer.Stats(), std::max(1.0f, std::round(2.0f * window.DpiScale())));
+            stats.Append(ui, renderer.Stats(), StatsOverlay::ScaleFor(drawable), drawable, Screen::SafeArea(drawable));
         renderer.Render(drawable, &ui);
 
         if (req.Screenshot)

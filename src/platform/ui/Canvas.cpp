@@ -19,6 +19,13 @@ float Canvas::ScaleFor(Vec2 screen, Vec2 reference, float match)
     return std::exp2(logW + (logH - logW) * m);
 }
 
+float Canvas::ExpandScaleFor(Vec2 screen, Vec2 reference)
+{
+    if (screen.x <= 0.0f || screen.y <= 0.0f || reference.x <= 0.0f || reference.y <= 0.0f)
+        return 1.0f;
+    return std::min(screen.x / reference.x, screen.y / reference.y);
+}
+
 void Canvas::Awake() { gameObject().scene().Service<UiSystem>().Register(*this); }
 
 } // namespace zk

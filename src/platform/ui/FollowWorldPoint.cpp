@@ -62,7 +62,7 @@ void FollowWorldPoint::ShowLooks()
             arrow->transform().SetLocalEulerAngles(Vec3(0.0f, 0.0f, _edgeAngle));
 }
 
-bool FollowWorldPoint::Apply(RectTransform* rect, const Affine2& parentToScreen, Vec2 parentSize)
+bool FollowWorldPoint::Apply(RectTransform* rect, const Affine2& parentToScreen, Vec2 parentSize, Vec4 parentSafe)
 {
     _onScreen = false;
     _atEdge = false;
@@ -75,7 +75,8 @@ bool FollowWorldPoint::Apply(RectTransform* rect, const Affine2& parentToScreen,
     }
     Vec2 screen;
     Affine2 toParent;
-    const Vec2 a = parentToScreen.Apply(Vec2(0.0f)), b = parentToScreen.Apply(parentSize);
+    const Vec2 a = parentToScreen.Apply(Vec2(parentSafe.x, parentSafe.y)),
+               b = parentToScreen.Apply(parentSize - Vec2(parentSafe.z, parentSafe.w));
     if (!ScreenPoint(world + WorldOffset, glm::min(a, b), glm::max(a, b), screen) || !rect ||
         !parentToScreen.Invert(toParent)) {
         _onScreen = _atEdge = false;

@@ -49,7 +49,9 @@ public:
 
     // UI system: places the object, through its own `rect`, in its parent
     // (given in window pixels); false when it must not be drawn this frame.
-    bool Apply(RectTransform* rect, const Affine2& parentToScreen, Vec2 parentSize);
+    // A marker clamped to the edge keeps inside the parent's safe area
+    // (`parentSafe`: left, top, right, bottom insets in the parent's units).
+    bool Apply(RectTransform* rect, const Affine2& parentToScreen, Vec2 parentSize, Vec4 parentSafe = Vec4(0.0f));
 
 private:
     // The window point to show at; false when nothing is to be shown.

@@ -43,10 +43,26 @@ UiRect RectTransform::ScreenRect() const
     return {glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d))};
 }
 
+void RectTransform::AnchorSpan(Vec2 anchorMin, Vec2 anchorMax, Vec2 parentSize, Vec4 safe, Vec2& spanMin,
+                               Vec2& spanMax)
+{
+    const Vec2 lo(safe.x, safe.y), hi(safe.z, safe.w);
+    for (int axis = 0; axis < 2; ++axis) {
+        float from = 0.0f, length = parentSize[axis];
+        // A parent narrower than its insets has no safe span: use all of it.
+        if (anchorMin[axis] == anchorMax[axis] && parentSize[axis] - lo[axis] - hi[axis] > 0.0f) {
+            from = lo[axis];
+            length = parentSize[axis] - lo[axis] - hi[axis];
+        }
+        spanMin[axis] = from + anchorMin[axis] * length;
+        spanMax[axis] = from + anchorMax[axis] * length;
+    }
+}
+
 void RectTransform::SetPivotPositionInParent(Vec2 point, Vec2 parentSize)
 {
-    Vec2 anchorMin = AnchorMin * parentSize;
-    Vec2 anchorMax = AnchorMax * parentSize;
+    Vec2 anchorMin, anchorMax;
+    AnchorSpan(AnchorMin, AnchorMax, parentSize, _parentSafe, anchorMin, anchorMax);
     Vec2 reference = anchorMin + (anchorMax - anchorMin) * Pivot;
     SetAnchoredPosition(point - reference);
 }

@@ -10,6 +10,11 @@
 // scale move and scale UI directly. Positive Z rotation turns clockwise on screen.
 //
 // An object under a canvas without a RectTransform fills its parent.
+//
+// Along an axis where both anchors are equal (a point anchor), the anchor is
+// a fraction of the parent's safe span: the parent less the insets of the
+// screen's safe area that reach into it (see Canvas). Along a stretched axis
+// the anchors span the whole parent.
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/UiElement.h"
@@ -55,13 +60,21 @@ public:
     void SetPivotPositionInParent(Vec2 point) { SetPivotPositionInParent(point, _parentSize); }
     void SetPivotPositionInParent(Vec2 point, Vec2 parentSize);
     bool LaidOut() const { return _laidOut; }
+    // The parent's safe-area insets of the last layout (left, top, right, bottom), canvas units.
+    Vec4 ParentSafeInsets() const { return _parentSafe; }
+
+    // Where the anchors fall in a parent of `parentSize` whose safe area is
+    // inset by `safe` (left, top, right, bottom).
+    static void AnchorSpan(Vec2 anchorMin, Vec2 anchorMax, Vec2 parentSize, Vec4 safe, Vec2& spanMin,
+                           Vec2& spanMax);
 
     // UI system only.
-    void SetLayout(const Affine2& toScreen, Vec2 size, Vec2 parentSize)
+    void SetLayout(const Affine2& toScreen, Vec2 size, Vec2 parentSize, Vec4 parentSafe)
     {
         _toScreen = toScreen;
         _size = size;
         _parentSize = parentSize;
+        _parentSafe = parentSafe;
         _laidOut = true;
     }
 
@@ -69,6 +82,7 @@ private:
     Affine2 _toScreen;
     Vec2 _size{0.0f};
     Vec2 _parentSize{0.0f};
+    Vec4 _parentSafe{0.0f};
     bool _laidOut = false;
 };
 

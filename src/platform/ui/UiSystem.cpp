@@ -64,6 +64,10 @@ UiSystem::Ctx UiSystem::RootContext(const Canvas& canvas) const
     ctx.ToScreen = Affine2::Scale(Vec2(scale));
     ctx.Size = _screen / scale;
     ctx.PixelScale = scale;
+    if (canvas.KeepSafeArea) {
+        const SafeInsets in = Screen::SafeArea(_screen);
+        ctx.Safe = Vec4(in.Left, in.Top, in.Right, in.Bottom) / scale;
+    }
     return ctx;
 }
 
@@ -113,8 +117,10 @@ void UiSystem::Place(Transform& t, const Parts& p, const Ctx& parent, Ctx& out)
     }
     const Vec3 local = t.LocalPosition();
     const Vec3 scale = t.LocalScale();
-    const Vec2 spanMin = anchorMin * parent.Size;
-    const Vec2 spanMax = anchorMax * parent.Size;
+    // A world follower is placed by screen point, not by the safe area.
+    const Vec4 safe = p.Follower ? Vec4(0.0f) : parent.Safe;
+    Vec2 spanMin, spanMax;
+    RectTransform::AnchorSpan(anchorMin, anchorMax, parent.Size, safe, spanMin, spanMax);
     const Vec2 size = glm::max(spanMax - spanMin + sizeDelta, Vec2(0.0f));
     const Vec2 pivotPoint = spanMin + (spanMax - spanMin) * pivot + Vec2(local);
 
@@ -127,8 +133,19 @@ void UiSystem::Place(Transform& t, const Parts& p, const Ctx& parent, Ctx& out)
     out = parent;
     out.ToScreen = parent.ToScreen * m;
     out.Size = size;
+    out.Safe = Vec4(0.0f);
+    // What of the parent's unsafe edges this rectangle covers, in its own
+    // units (a turned rectangle is left to its builder).
+    const bool turned = m.X.y != 0.0f || m.Y.x != 0.0f;
+    if (!turned && scale.x > 0.0f && scale.y > 0.0f && safe != Vec4(0.0f)) {
+        const Vec2 s(scale);
+        const Vec2 lo = pivotPoint - pivot * size * s, hi = lo + size * s;
+        out.Safe = glm::clamp(Vec4((safe.x - lo.x) / s.x, (safe.y - lo.y) / s.y,
+                                   (hi.x - (parent.Size.x - safe.z)) / s.x, (hi.y - (parent.Size.y - safe.w)) / s.y),
+                              Vec4(0.0f), Vec4(size, size));
+    }
     if (p.Rect)
-        p.Rect->SetLayout(out.ToScreen, size, parent.Size);
+        p.Rect->SetLayout(out.ToScreen, size, parent.Size, safe);
 }
 
 bool UiSystem::ParentContext(Transform& node, Ctx& out)
@@ -153,7 +170,7 @@ bool UiSystem::ParentContext(Transform& node, Ctx& out)
         Parts p = Classify(t->gameObject(), false);
         if (p.Rect && p.Rect->Hidden)
             return false;
-        if (p.Follower && !p.Follower->Apply(p.Rect, ctx.ToScreen, ctx.Size))
+        if (p.Follower && !p.Follower->Apply(p.Rect, ctx.ToScreen, ctx.Size, ctx.Safe))
             return false;
         Ctx next;
         if (t == root)
@@ -197,7 +214,7 @@ void UiSystem::Walk(Transform& t, const Ctx& parent, const Canvas* layer, bool i
         return skip(); // drawn as its own layer
     if (p.Rect && p.Rect->Hidden)
         return skip();
-    if (p.Follower && !p.Follower->Apply(p.Rect, parent.ToScreen, parent.Size))
+    if (p.Follower && !p.Follower->Apply(p.Rect, parent.ToScreen, parent.Size, parent.Safe))
         return skip();
 
     Ctx geo;

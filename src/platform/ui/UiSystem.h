@@ -72,6 +72,8 @@ private:
     struct Ctx {
         Affine2 ToScreen;
         Vec2 Size{0.0f};
+        // How far the screen's unsafe edges reach into this rectangle (left, top, right, bottom).
+        Vec4 Safe{0.0f};
         float Alpha = 1.0f;
         float PixelScale = 1.0f;
         bool Raycasts = true;

@@ -28,12 +28,23 @@ void BuildLoadingScene(zk::Scene& scene)
     cam.AddComponent<zk::Camera>();
 
     zk::GameObject& canvas = ui::Canvas(scene, "LoadingCanvas", 10);
-    ui::Panel(canvas, "Background", Vec2(0.5f), Vec2(0.5f), Vec2(1920, 1080), Vec2(0), Vec4(0.03f, 0.04f, 0.08f, 1));
+    ui::Panel(canvas, "Background", Vec2(0.5f), Vec2(0.5f), Vec2(1920, 1080), Vec2(0), Vec4(0.03f, 0.04f, 0.08f, 1))
+        .gameObject()
+        .GetComponent<zk::RectTransform>()
+        ->Stretch();
     auto& loading = scene.CreateObject("LoadingScene").AddComponent<LoadingScene>();
 
     // Long deployment: the city below, the ship falling onto it.
     zk::GameObject& fresh = ui::Rect(canvas, "NewDeploy", Vec2(0.5f), Vec2(0.5f), Vec2(1920, 1080), Vec2(0));
-    ui::Panel(fresh, "City", Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(1920, 260), Vec2(0), Vec4(0.2f, 0.22f, 0.25f, 1));
+    fresh.GetComponent<zk::RectTransform>()->Stretch();
+    // Along the whole bottom edge, however wide the screen.
+    zk::RectTransform& city =
+        *ui::Panel(fresh, "City", Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(1920, 260), Vec2(0), Vec4(0.2f, 0.22f, 0.25f, 1))
+             .gameObject()
+             .GetComponent<zk::RectTransform>();
+    city.AnchorMin = Vec2(0, 1);
+    city.AnchorMax = Vec2(1, 1);
+    city.SizeDelta = Vec2(0, 260);
     // The ship comes down engines first: nose on top, flames below.
     zk::Image& ship = ui::Panel(fresh, "Ship", Vec2(0.5f), Vec2(0.5f), Vec2(200, 400), Vec2(0), Vec4(1.0f));
     ship.SpritePicture = models::RocketPicture();

@@ -151,8 +151,10 @@ void BuildMessage(zk::GameObject& canvas)
 void BuildDeployMode(zk::GameObject& canvas, zk::Scene& scene)
 {
     zk::GameObject& holder = ui::Rect(canvas, "PopupDeployMode", Vec2(0.5f), Vec2(0.5f), Vec2(1920, 1080), Vec2(0));
+    holder.GetComponent<zk::RectTransform>()->Stretch();
     auto& popup = holder.AddComponent<PopupDeployMode>();
     zk::Image& fade = ui::Panel(holder, "Fade", Vec2(0.5f), Vec2(0.5f), Vec2(1920, 1080), Vec2(0), Vec4(0, 0, 0, 0.6f));
+    fade.gameObject().GetComponent<zk::RectTransform>()->Stretch();
     zk::Image& main = ui::Panel(holder, "Panel", Vec2(0.5f), Vec2(0.5f), Vec2(900, 560), Vec2(0), kPanel);
     main.Color = ui::PanelColour; // a screen of its own: what lies under it stays under it
     ui::Style(main, ui::Look::Popup, Vec2(900, 560));
@@ -230,9 +232,9 @@ void BuildMenuScene(zk::Scene& scene)
 
     // The stage's controls: arrows, the lock overlay and the deploy button.
     zk::Button& prevButton =
-        ui::PressButton(canvas, "ButtonPrev", Vec2(-560, -40), Vec2(130, 180), "<", kBar, stage, &ZarvokUI::OnClickPrev);
+        ui::PressButton(canvas, "ButtonPrev", Vec2(-440, -40), Vec2(130, 180), "<", kBar, stage, &ZarvokUI::OnClickPrev);
     zk::Button& nextButton =
-        ui::PressButton(canvas, "ButtonNext", Vec2(560, -40), Vec2(130, 180), ">", kBar, stage, &ZarvokUI::OnClickNext);
+        ui::PressButton(canvas, "ButtonNext", Vec2(440, -40), Vec2(130, 180), ">", kBar, stage, &ZarvokUI::OnClickNext);
     ui::IconCaption(prevButton, ui::Icon::Previous);
     ui::IconCaption(nextButton, ui::Icon::Next);
     zk::GameObject& prev = prevButton.gameObject();

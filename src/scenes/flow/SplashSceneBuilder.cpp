@@ -19,7 +19,10 @@ void BuildSplashScene(zk::Scene& scene)
     cam.AddComponent<zk::Camera>();
     zk::GameObject& canvas = ui::Canvas(scene, "SplashCanvas", 10);
     ui::Panel(canvas, "Background", ui::Vec2(0.5f), ui::Vec2(0.5f), ui::Vec2(1920, 1080), ui::Vec2(0),
-              ui::Vec4(0.04f, 0.06f, 0.13f, 1));
+              ui::Vec4(0.04f, 0.06f, 0.13f, 1))
+        .gameObject()
+        .GetComponent<zk::RectTransform>()
+        ->Stretch();
     // The title art: the first zarvok of the roster over the game's name.
     zk::Image& art = ui::Panel(canvas, "Zarvok", ui::Vec2(0.5f), ui::Vec2(0.5f), ui::Vec2(440, 440), ui::Vec2(0, -120),
                                ui::Vec4(1.0f));

@@ -151,6 +151,7 @@ void BuildHud(zk::Scene& scene)
     // Screen overlays of the zarvok.
     zk::Image& scream = ui::Panel(hud, "Scream", Vec2(0.5f), Vec2(0.5f), Vec2(1920, 1080), Vec2(0),
                                   Vec4(1.0f, 0.95f, 0.85f, 0.0f));
+    scream.gameObject().GetComponent<zk::RectTransform>()->Stretch();
     scream.gameObject().SetActive(false);
     scene.CreateObject("DinoScreamUI").AddComponent<DinoScreamUI>().Scream = &scream;
     zk::ParticleSettings splash;
@@ -173,6 +174,9 @@ void BuildHud(zk::Scene& scene)
 
     // The floating joystick covers the left part of the screen.
     zk::GameObject& stickArea = ui::Rect(hud, "Joystick", Vec2(0, 0), Vec2(0, 0), Vec2(960, 1080), Vec2(0));
+    // The left half at any screen shape.
+    stickArea.GetComponent<zk::RectTransform>()->Stretch();
+    stickArea.GetComponent<zk::RectTransform>()->AnchorMax = Vec2(0.5f, 1.0f);
     zk::Image& stickBack = ui::Panel(stickArea, "Background", Vec2(0, 1), Vec2(0.5f), Vec2(220, 220), Vec2(260, -260),
                                      Vec4(1, 1, 1, 0.25f));
     zk::Image& stickHandle = ui::Panel(stickBack.gameObject(), "Handle", Vec2(0.5f), Vec2(0.5f), Vec2(100, 100),

@@ -75,7 +75,7 @@ TEST(StatsOverlay, ShowsTheFiguresAsValidDrawCommands)
     EXPECT_NE(text.find("DRAWS 23"), std::string::npos) << text;
     EXPECT_NE(text.find("TRIS 123456"), std::string::npos) << text;
     UiDrawList list;
-    o.Append(list, s, 2.0f);
+    o.Append(list, s, 2.0f, {1280, 720}, {});
     ASSERT_FALSE(list.Commands.empty());
     uint32_t covered = 0;
     for (const UiDrawCommand& c : list.Commands) {

@@ -59,6 +59,68 @@ TEST_F(LayoutTest, CanvasScaleFollowsTheWindow)
             << c.Screen.x << "x" << c.Screen.y << " match " << c.Match;
 }
 
+TEST_F(LayoutTest, ExpandKeepsTheWholeReferenceAreaOnEveryShape)
+{
+    struct Case {
+        Vec2 Screen;
+        Vec2 Canvas; // canvas units the screen spans
+    } cases[] = {
+        {{1280, 720}, {1920, 1080}},
+        {{2340, 1080}, {2340, 1080}}, // wider: more width, the height kept
+        {{1024, 768}, {1920, 1440}},  // squarer: more height, the width kept
+        {{720, 1280}, {1920, 3413.33f}},
+    };
+    for (const Case& c : cases) {
+        const float scale = Canvas::ExpandScaleFor(c.Screen, {1920, 1080});
+        EXPECT_NEAR(c.Screen.x / scale, c.Canvas.x, 0.01f) << c.Screen.x << "x" << c.Screen.y;
+        EXPECT_NEAR(c.Screen.y / scale, c.Canvas.y, 0.01f) << c.Screen.x << "x" << c.Screen.y;
+    }
+    EXPECT_EQ(Canvas::ExpandScaleFor({0, 0}, {1920, 1080}), 1.0f);
+}
+
+TEST_F(LayoutTest, EdgeWidgetsKeepToTheSafeAreaWhileBackgroundsFillTheScreen)
+{
+    // A notch phone in landscape: 2340x1080 keeps a strip at each short end.
+    const Vec2 screen(2340, 1080);
+    const float strip = 2340 * Screen::NotchShare;
+    ASSERT_EQ(Screen::SafeArea(screen), (SafeInsets{strip, 0, strip, 0}));
+    EXPECT_EQ(Screen::SafeArea(Vec2(1280, 720)), SafeInsets{}) << "16:9 has no notch";
+    EXPECT_EQ(Screen::SafeArea(Vec2(1024, 768)), SafeInsets{});
+
+    GameObject& canvas = MakeCanvas();
+    GameObject& corner = MakeRect(canvas, "corner", {0, 0}, {0, 0}, {100, 50}, {10, 20});
+    GameObject& right = MakeRect(canvas, "right", {1, 0.5f}, {1, 0.5f}, {100, 50}, {-10, 0});
+    GameObject& centre = MakeRect(canvas, "centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0});
+    GameObject& back = SceneManager::Active().CreateObject("back", &canvas.transform());
+    back.AddComponent<RectTransform>().Stretch();
+    // A bar along the bottom edge, and a button at its left end.
+    GameObject& bar = MakeRect(canvas, "bar", {0, 1}, {0, 1}, {0, 100}, {0, 0});
+    bar.GetComponent<RectTransform>()->AnchorMax = {1, 1};
+    GameObject& button = MakeRect(bar, "button", {0, 0.5f}, {0, 0.5f}, {80, 80}, {0, 0});
+    // A panel in the middle reaches no notch: its own corner child is not moved.
+    GameObject& inner = MakeRect(centre, "inner", {0, 0}, {0, 0}, {10, 10}, {0, 0});
+    auto rect = [](GameObject& go) { return go.GetComponent<RectTransform>()->ScreenRect(); };
+
+    Build(screen);
+    ExpectRect(rect(corner), {strip + 10, 20}, {strip + 110, 70}, "corner, inside the left strip");
+    ExpectRect(rect(right), {2340 - strip - 110, 515}, {2340 - strip - 10, 565}, "right edge");
+    ExpectRect(rect(centre), {1070, 490}, {1270, 590}, "centre, unmoved");
+    ExpectRect(rect(back), {0, 0}, {2340, 1080}, "background under the notches");
+    ExpectRect(rect(bar), {0, 980}, {2340, 1080}, "bar across the whole bottom");
+    ExpectRect(rect(button), {strip, 990}, {strip + 80, 1070}, "the bar's end button");
+    ExpectRect(rect(inner), {1070, 490}, {1080, 500}, "inside the centred panel");
+
+    // The platform's own insets win over the rule, and the canvas may ignore them.
+    Screen::SetSafeArea(SafeInsets{50, 0, 0, 30});
+    Build({1920, 1080});
+    ExpectRect(rect(corner), {60, 20}, {160, 70}, "set insets");
+    ExpectRect(rect(button), {50, 960}, {130, 1040}, "set insets, the bottom too");
+    canvas.GetComponent<Canvas>()->KeepSafeArea = false;
+    Build({1920, 1080});
+    ExpectRect(rect(corner), {10, 20}, {110, 70}, "a canvas without a safe area");
+    Screen::SetSafeArea(std::nullopt);
+}
+
 TEST_F(LayoutTest, AnchorsPivotSizeAndPositionPlaceTheRectangle)
 {
     GameObject& canvas = MakeCanvas();
