@@ -2,6 +2,8 @@
 
 #include "app/AdsRewardID.h"
 #include "data/DinoModels.h"
+#include "platform/core/Cosmetic.h"
+#include "platform/render/ParticleSystem.h"
 
 #include <algorithm>
 
@@ -80,6 +82,25 @@ TEST_F(ResultScreensTest, WinningThroughTheObjectivePaysTheLevelsMeatAndTheAdTri
     EXPECT_TRUE(PopupWin::Instance().IsWatchAds());
     const auto sounds = TakeSounds();
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sfx_buy_upgrade"), sounds.end());
+}
+
+TEST_F(ResultScreensTest, TheWinScreenThrowsConfettiThatTheRunDoesNotSee)
+{
+    OpenWin(7, 35);
+    zk::GameObject* confetti = zk::FindObject("Confetti");
+    ASSERT_NE(confetti, nullptr);
+    EXPECT_NE(confetti->GetComponent<zk::Cosmetic>(), nullptr) << "left out of the state hash";
+    std::vector<zk::ParticleSystem*> bursts;
+    confetti->GetComponentsInChildren(bursts);
+    ASSERT_GE(bursts.size(), 3u) << "several colours";
+    for (zk::ParticleSystem* b : bursts) {
+        EXPECT_GT(b->AliveCount(), 0) << "thrown as the screen opens";
+        EXPECT_NE(b->Settings.Seed, 0u) << "on its own randomness";
+        EXPECT_TRUE(b->DrawnByUi) << "over the panel, not in the city";
+    }
+    engine.RunFor(4.0);
+    for (zk::ParticleSystem* b : bursts)
+        EXPECT_EQ(b->AliveCount(), 0) << "and it is over in a few seconds";
 }
 
 TEST_F(ResultScreensTest, LosingPaysWhatWasEatenAndTheAdTriplesIt)

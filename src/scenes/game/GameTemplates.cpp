@@ -43,6 +43,7 @@
 #include "zarvok/DinoInfoHead.h"
 #include "zarvok/DinoPlayerMovement.h"
 #include "zarvok/DinoProfile.h"
+#include "zarvok/DinoSquash.h"
 
 #include <string>
 
@@ -132,6 +133,7 @@ void ZarvokCommon(zk::GameObject& root, int id, bool player)
     auto& steps = root.AddComponent<DinoFootStep>();
     steps.Time = 0.45f;
     steps.TimeScreams = {8, 16};
+    root.AddComponent<DinoSquash>();
 }
 
 void BuildPlayer(zk::GameObject& root, int id)
