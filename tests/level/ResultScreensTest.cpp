@@ -4,6 +4,8 @@
 #include "data/DinoModels.h"
 #include "platform/core/Cosmetic.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/UiDrawList.h"
+#include "platform/ui/UiSystem.h"
 
 #include <algorithm>
 
@@ -98,7 +100,18 @@ TEST_F(ResultScreensTest, TheWinScreenThrowsConfettiThatTheRunDoesNotSee)
         EXPECT_NE(b->Settings.Seed, 0u) << "on its own randomness";
         EXPECT_TRUE(b->DrawnByUi) << "over the panel, not in the city";
     }
-    engine.RunFor(4.0);
+    // On screen: the UI draws a square for each piece.
+    auto uiVertices = [] {
+        zk::UiDrawList list;
+        zk::UiSystem::BuildFrame(list, zk::Vec2(1280, 720));
+        return list.Vertices.size();
+    };
+    const size_t withConfetti = uiVertices();
+    confetti->SetActive(false);
+    const size_t without = uiVertices();
+    confetti->SetActive(true);
+    EXPECT_GE(withConfetti, without + 4 * 3 * 10) << "at least ten pieces in each of three colours";
+    engine.RunFor(5.0);
     for (zk::ParticleSystem* b : bursts)
         EXPECT_EQ(b->AliveCount(), 0) << "and it is over in a few seconds";
 }

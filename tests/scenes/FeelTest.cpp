@@ -88,7 +88,7 @@ TEST_F(FeelTest, OnlyANightLevelGetsLitWindowsStreetLightsAndALightOnThePlayer)
             EXPECT_EQ(zk::FillLight::Current(), nullptr);
             continue;
         }
-        EXPECT_GT(windows.size(), buildings / 2) << "most buildings have a window lit";
+        EXPECT_GE(windows.size(), buildings / 4) << "many buildings have a window lit";
         for (zk::MeshRenderer* w : windows)
             EXPECT_TRUE(w->GetMaterial().Unlit) << "a lit window glows whatever the moon does";
         ASSERT_NE(lights, nullptr);

@@ -29,18 +29,18 @@ zk::GameObject& AddWinConfetti(zk::GameObject& panel, float halfWidth, float top
         zk::ParticleSettings s;
         s.Burst = 26;
         s.MaxParticles = 26;
-        s.LifetimeMin = 2.2f;
-        s.LifetimeMax = 3.4f;
+        s.LifetimeMin = 3.0f;
+        s.LifetimeMax = 4.5f;
         // A little up and out, then down through the panel.
-        s.SpeedMin = 1.0f;
-        s.SpeedMax = 3.5f;
+        s.SpeedMin = 2.0f;
+        s.SpeedMax = 5.0f;
         s.SpreadDegrees = 75.0f;
-        s.SizeStart = 0.24f;
-        s.SizeEnd = 0.18f;
+        s.SizeStart = 0.42f;
+        s.SizeEnd = 0.34f;
         s.ColorStart = colours[i];
-        s.ColorEnd = Vec4(zk::Vec3(colours[i]), 0.0f);
-        s.Gravity = zk::Vec3(0.0f, -5.5f, 0.0f);
-        s.Drag = 1.1f;
+        s.ColorEnd = Vec4(zk::Vec3(colours[i]), 0.4f); // still there as it lands
+        s.Gravity = zk::Vec3(0.0f, -3.0f, 0.0f);
+        s.Drag = 1.5f; // paper: it floats down slowly
         s.StartRadius = 1.8f;
         s.PlayOnEnable = true;
         s.LocalSpace = true; // the layout places the panel once it opens, after the burst

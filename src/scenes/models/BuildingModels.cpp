@@ -273,9 +273,9 @@ zk::Ref<zk::GameObject> BuildLitWindows(zk::GameObject& root, BuildingStyle styl
     if (!mesh)
         return {};
     zk::GameObject& part = AddPart(root, "LitWindows", mesh, Vec3(0.0f), true, false);
+    // Unlit, so no shadow falls on it; left with the default shadow flags it
+    // shares its merged batches with the other unlit things of its ground cell.
     part.AddComponent<zk::Cosmetic>();
-    // Light of its own: no shadow falls on it.
-    part.GetComponent<zk::MeshRenderer>()->ReceiveShadows = false;
     return &part;
 }
 
