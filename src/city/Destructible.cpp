@@ -17,6 +17,7 @@ void Destructible::Prepare()
     _prepared = true;
     _rigid = gameObject().GetComponent<zk::RigidBody>();
     _collider = gameObject().GetComponent<zk::BoxCollider>();
+    _flash = gameObject().GetComponent<HitFlash>();
     if (HealthBar* bar = Bar()) {
         bar->gameObject().SetActive(false);
         bar->Init(static_cast<float>(MaxHealth));
@@ -29,6 +30,8 @@ void Destructible::UpdateHealth(float power, Vec3 pos)
     Prepare();
     if (!_isDeath)
         BeforeHit();
+    if (HitFlash* flash = _flash.Get())
+        flash->Play();
     if (HealthBar* bar = Bar()) {
         bar->gameObject().SetActive(true);
         bar->UpdateHealthBar(power);

@@ -4,6 +4,7 @@
 // explosion and removal 2 seconds later.
 
 #include "city/HealthBar.h"
+#include "common/effects/HitFlash.h"
 #include "framework/MonoBase.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
@@ -47,6 +48,7 @@ protected:
 private:
     void Prepare();
 
+    zk::Ref<HitFlash> _flash; // the look of a hit, if the object has one
     zk::Ref<zk::RigidBody> _rigid;
     zk::Ref<zk::BoxCollider> _collider;
     float _liftImpulse;

@@ -5,6 +5,7 @@
 #include "city/LevelSpawnAtomBomb.h"
 #include "city/LevelSpawnEnemy.h"
 #include "city/LevelSpawnPlane.h"
+#include "level/NightLook.h"
 #include "level/RoomManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -26,12 +27,15 @@ void LevelManager::Load()
 
     LevelSpawnEnemy::Instance().Init();
 
-    if (SkyType == GameEnum::SkyType::Night)
+    if (SkyType == GameEnum::SkyType::Night) {
         if (zk::GameObject* go = gameObject().scene().Find(DirectionalLightName))
             if (auto* light = go->GetComponent<zk::Light>()) {
                 light->Intensity = NightLightIntensity;
                 light->Color = MoonLightColor;
             }
+        if (!gameObject().GetComponent<NightLook>())
+            gameObject().AddComponent<NightLook>();
+    }
 }
 
 const LevelDinoConfig* LevelManager::GetDinoInfo(int userId) const

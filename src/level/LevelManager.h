@@ -20,7 +20,7 @@ public:
     static constexpr float NightLightIntensity = 1.0f;
     // At night that light is the moon's: cold and dim, so the night reads as
     // night although the light's intensity rises.
-    static constexpr zk::Vec4 MoonLightColor{0.42f, 0.5f, 0.78f, 1.0f};
+    static constexpr zk::Vec4 MoonLightColor{0.3f, 0.36f, 0.6f, 1.0f};
 
     zk::Ref<::zarvok::LevelGameType> LevelGameType;
     GameEnum::SkyType SkyType = GameEnum::SkyType::Day;

@@ -2,6 +2,10 @@
 
 #include "app/AdsRewardID.h"
 #include "data/DinoModels.h"
+#include "platform/core/Cosmetic.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/UiDrawList.h"
+#include "platform/ui/UiSystem.h"
 
 #include <algorithm>
 
@@ -80,6 +84,36 @@ TEST_F(ResultScreensTest, WinningThroughTheObjectivePaysTheLevelsMeatAndTheAdTri
     EXPECT_TRUE(PopupWin::Instance().IsWatchAds());
     const auto sounds = TakeSounds();
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sfx_buy_upgrade"), sounds.end());
+}
+
+TEST_F(ResultScreensTest, TheWinScreenThrowsConfettiThatTheRunDoesNotSee)
+{
+    OpenWin(7, 35);
+    zk::GameObject* confetti = zk::FindObject("Confetti");
+    ASSERT_NE(confetti, nullptr);
+    EXPECT_NE(confetti->GetComponent<zk::Cosmetic>(), nullptr) << "left out of the state hash";
+    std::vector<zk::ParticleSystem*> bursts;
+    confetti->GetComponentsInChildren(bursts);
+    ASSERT_GE(bursts.size(), 3u) << "several colours";
+    for (zk::ParticleSystem* b : bursts) {
+        EXPECT_GT(b->AliveCount(), 0) << "thrown as the screen opens";
+        EXPECT_NE(b->Settings.Seed, 0u) << "on its own randomness";
+        EXPECT_TRUE(b->DrawnByUi) << "over the panel, not in the city";
+    }
+    // On screen: the UI draws a square for each piece.
+    auto uiVertices = [] {
+        zk::UiDrawList list;
+        zk::UiSystem::BuildFrame(list, zk::Vec2(1280, 720));
+        return list.Vertices.size();
+    };
+    const size_t withConfetti = uiVertices();
+    confetti->SetActive(false);
+    const size_t without = uiVertices();
+    confetti->SetActive(true);
+    EXPECT_GE(withConfetti, without + 4 * 3 * 10) << "at least ten pieces in each of three colours";
+    engine.RunFor(5.0);
+    for (zk::ParticleSystem* b : bursts)
+        EXPECT_EQ(b->AliveCount(), 0) << "and it is over in a few seconds";
 }
 
 TEST_F(ResultScreensTest, LosingPaysWhatWasEatenAndTheAdTriplesIt)

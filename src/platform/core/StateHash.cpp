@@ -1,5 +1,7 @@
 #include "platform/core/StateHash.h"
 
+#include "platform/core/Cosmetic.h"
+
 #include "platform/ui/UiElement.h"
 
 #include <cmath>
@@ -41,10 +43,12 @@ bool IsCanvas(const GameObject& o)
 // on request headless (a name plate follows its zarvok only when laid out).
 // Hashing it would make a windowed and a headless run of the same inputs
 // differ, or a phone and a desktop; the game never reads it back.
+bool IsCosmetic(const Transform& t) { return t.gameObject().GetComponent<Cosmetic>() != nullptr; }
+
 void Walk(const Transform& t, Fnv& h, bool onCanvas)
 {
     const GameObject& o = t.gameObject();
-    if (!o.ActiveSelf() || o.IsDestroying())
+    if (!o.ActiveSelf() || o.IsDestroying() || IsCosmetic(t))
         return;
     h.Text(o.Name());
     h.Text(o.Tag());
@@ -59,7 +63,10 @@ void Walk(const Transform& t, Fnv& h, bool onCanvas)
         for (int i = 0; i < 4; ++i)
             h.Quantised(q[i], 1e-3f);
     }
-    h.Int(static_cast<int64_t>(t.ChildCount()));
+    int64_t children = 0;
+    for (const Transform* c : t.Children())
+        children += IsCosmetic(*c) ? 0 : 1;
+    h.Int(children);
     for (const Transform* c : t.Children())
         Walk(*c, h, onCanvas);
 }

@@ -63,7 +63,13 @@ void FramePlan::Build(const ViewSetup& view, const Mat4* shadowViewProjection)
         const MeshPtr& mesh = r->GetMesh();
         if (!mesh)
             continue;
-        const Mat4& m = r->transform().LocalToWorld();
+        // A draw offset (a shake) keeps the renderer out of the merged cells:
+        // the pose handed to them must outlive this loop.
+        Mat4 offsetPose;
+        const bool offset = r->HasDrawOffset();
+        if (offset)
+            offsetPose = r->DrawMatrix();
+        const Mat4& m = offset ? offsetPose : r->transform().LocalToWorld();
         Vec3 c;
         float rad;
         if (!SphereOf(*mesh, m, c, rad))
@@ -71,7 +77,8 @@ void FramePlan::Build(const ViewSetup& view, const Mat4* shadowViewProjection)
         const Material& mat = r->GetMaterial();
         const bool casts = r->CastShadows && !mat.Unlit;
         const uint32_t flags = (mat.Unlit ? BatchUnlit : 0u) | (r->ReceiveShadows ? 0u : BatchNoShadowReceive) |
-                               (casts ? BatchCastsShadow : 0u);
+                               (casts && !mat.Additive ? BatchCastsShadow : 0u) |
+                               (mat.Additive ? BatchAdditive : 0u);
         const bool inView = _cameraFrustum.IntersectsSphere(c, rad);
         inView ? ++_visible : ++_culled;
 
@@ -87,13 +94,14 @@ void FramePlan::Build(const ViewSetup& view, const Mat4* shadowViewProjection)
         } else if (still.Frames < RejoinFrames) {
             ++still.Frames;
         }
-        const bool bakeable = CanBakeColor(mat.Color);
-        if (still.Frames >= (still.Moved ? RejoinFrames : SettleFrames) && bakeable) {
+        // A flash travels with an instance; baked vertices cannot carry it.
+        const bool bakeable = CanBakeColor(mat.Color) && r->Flash() <= 0.0f;
+        if (still.Frames >= (still.Moved ? RejoinFrames : SettleFrames) && bakeable && !offset) {
             _static.Add(*r, m, c, rad, flags);
             ++_merged;
             continue;
         }
-        const bool inShadow = _shadows && casts && _shadowFrustum.IntersectsSphere(c, rad);
+        const bool inShadow = _shadows && (flags & BatchCastsShadow) && _shadowFrustum.IntersectsSphere(c, rad);
         if (inView || inShadow)
             _items.push_back({r, mesh->Id(), mat.Texture, flags, order, inView, inShadow, bakeable});
     }
@@ -112,7 +120,7 @@ void FramePlan::Build(const ViewSetup& view, const Mat4* shadowViewProjection)
         b.FirstInstance = uint32_t(_instances.size());
         b.InstanceCount = 1;
         b.Kind = BatchKind::Merged;
-        _instances.push_back({Mat4(1.0f), Vec4(1.0f)});
+        _instances.push_back({Mat4(1.0f), Vec4(1.0f), Vec4(0.0f)});
         Place(b, inView, inShadow);
     }
     Group();
@@ -124,9 +132,15 @@ void FramePlan::Build(const ViewSetup& view, const Mat4* shadowViewProjection)
         if (p->DrawnByUi)
             continue;
         const Particle* ps = p->Particles();
+        const Vec3 origin = p->Settings.LocalSpace ? p->transform().Position() : Vec3(0.0f);
         for (int i = 0, n = p->AliveCount(); i < n; ++i)
-            _particles.push_back({ps[i].Position, p->SizeOf(ps[i]), p->ColorOf(ps[i])});
+            _particles.push_back({origin + ps[i].Position, p->SizeOf(ps[i]), p->ColorOf(ps[i])});
     }
+}
+
+InstanceData FramePlan::InstanceOf(const MeshRenderer& r)
+{
+    return {r.DrawMatrix(), r.GetMaterial().Color, Vec4(1.0f, 1.0f, 1.0f, r.Flash())};
 }
 
 void FramePlan::TrimStream()
@@ -234,7 +248,7 @@ void FramePlan::Group()
                     shadowEnd = _instances.size() + 1;
                 if (rank == 0)
                     viewStart = _instances.size() + 1;
-                _instances.push_back({it.Renderer->transform().LocalToWorld(), it.Renderer->GetMaterial().Color});
+                _instances.push_back(InstanceOf(*it.Renderer));
             }
             Split(b, shadowEnd, viewStart, _instances.size());
         }
@@ -260,14 +274,14 @@ void FramePlan::Stream()
              ++j) {
             const Item& it = _streamItems[j];
             const int rank = PassRank(it.InView, it.InShadow);
-            AppendBaked(*it.Renderer->GetMesh(), it.Renderer->transform().LocalToWorld(), it.Renderer->GetMaterial().Color,
+            AppendBaked(*it.Renderer->GetMesh(), it.Renderer->DrawMatrix(), it.Renderer->GetMaterial().Color,
                         _streamVertices, _streamIndices);
             if (rank <= 1)
                 shadowEnd = _streamIndices.size();
             if (rank == 0)
                 viewStart = _streamIndices.size();
         }
-        _instances.push_back({Mat4(1.0f), Vec4(1.0f)});
+        _instances.push_back({Mat4(1.0f), Vec4(1.0f), Vec4(0.0f)});
         Split(b, shadowEnd, viewStart, _streamIndices.size());
         i = j;
     }

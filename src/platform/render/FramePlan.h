@@ -28,12 +28,14 @@ class MeshRenderer;
 struct InstanceData {
     Mat4 Model{1.0f};
     Vec4 Color{1.0f};
+    Vec4 Flash{0.0f}; // rgb: the colour flashed toward; a: how far (0 none)
 };
 
 enum BatchFlags : uint32_t {
     BatchUnlit = 1u << 0,
     BatchNoShadowReceive = 1u << 1,
     BatchCastsShadow = 1u << 2,
+    BatchAdditive = 1u << 3, // drawn last, added onto what is behind
 };
 
 enum class BatchKind : uint8_t { Instanced, Merged, Stream };
@@ -97,6 +99,8 @@ public:
     size_t MergedObjects() const { return _merged; }
     size_t MergedRebuilt() const { return _static.Rebuilt(); }
     size_t StreamCapacity() const { return _streamVertices.capacity(); }
+    // How a renderer's look travels with its instance: its tint and its flash.
+    static InstanceData InstanceOf(const MeshRenderer& r);
 
 private:
     struct Item {

@@ -12,6 +12,9 @@ struct Material {
     Vec4 Color{1.0f};
     uint32_t Texture = 0; // TextureStore id; 0 is plain white
     bool Unlit = false;   // no light, no shadow: flat colour (markers, circles)
+    // Added onto what is behind, drawn after everything else, without depth
+    // writes or shadow: a fake light (a street lamp's pool on the road).
+    bool Additive = false;
 };
 
 } // namespace zk

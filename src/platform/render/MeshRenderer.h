@@ -24,6 +24,17 @@ public:
     // Bumped on every change of mesh or material (a repaint must reach merged geometry).
     uint32_t LookVersion() const { return _lookVersion; }
 
+    // A hit flash: the shaded colour mixed toward white, 0 (none) to 1.
+    float Flash() const { return _flash; }
+    void SetFlash(float amount);
+    // A world-space change applied only when drawing (a shake, a squash): the
+    // object, its colliders and the run's state keep their pose.
+    void SetDrawOffset(const Mat4& offset);
+    void ClearDrawOffset();
+    bool HasDrawOffset() const { return _hasDrawOffset; }
+    // Where the mesh is drawn: the object's pose, after the draw offset if any.
+    Mat4 DrawMatrix() const;
+
     bool CastShadows = true;
     bool ReceiveShadows = true;
 
@@ -45,6 +56,9 @@ private:
     MeshPtr _mesh;
     Material _material;
     uint32_t _lookVersion = 0;
+    float _flash = 0.0f;
+    bool _hasDrawOffset = false;
+    Mat4 _drawOffset{1.0f};
 };
 
 } // namespace zk

@@ -13,7 +13,8 @@ void ParticleSystem::Awake()
 {
     // Each system has its own stream, seeded once from the game's, so that a
     // run stays repeatable and bursts do not shift the game's randomness.
-    _rng.Seed(0x9e3779b97f4a7c15ULL ^ (uint64_t(Random::Global().NextU32()) << 16));
+    const uint64_t seed = Settings.Seed != 0 ? uint64_t(Settings.Seed) : uint64_t(Random::Global().NextU32());
+    _rng.Seed(0x9e3779b97f4a7c15ULL ^ (seed << 16));
     _particles.resize(size_t(std::max(Settings.MaxParticles, 1)));
 }
 
@@ -65,7 +66,7 @@ void ParticleSystem::Emit(int count)
     if (_particles.empty())
         _particles.resize(size_t(std::max(Settings.MaxParticles, 1)));
     const Transform& t = transform();
-    Vec3 origin = t.Position();
+    Vec3 origin = Settings.LocalSpace ? Vec3(0.0f) : t.Position();
     Quat rot = t.Rotation();
     float spread = glm::radians(std::clamp(Settings.SpreadDegrees, 0.0f, 180.0f));
     float cosMax = std::cos(spread);

@@ -1,7 +1,8 @@
 #pragma once
 // Particle bursts: Play() throws Burst particles from the object's position,
 // in a cone around its up axis; each flies under gravity and drag, shrinking
-// and fading from its start to its end look. Particles live in world space.
+// and fading from its start to its end look. Particles live in world space
+// (or, with LocalSpace, relative to the object: Particles() then holds offsets).
 // Simulation runs in Update (headless too), drawing in the renderer; the
 // particle store is sized once, so bursts never allocate.
 
@@ -29,6 +30,13 @@ struct ParticleSettings {
     float LoopInterval = 0.5f;
     bool PlayOnEnable = false;
     bool UnscaledTime = false;   // keeps moving while the game is paused
+    // Particles kept relative to the object (it may move after the burst: a
+    // UI element placed by the layout once its screen opens).
+    bool LocalSpace = false;
+    // 0: the system's stream is seeded from the game's randomness when it is
+    // made. Any other value seeds it alone, so that an effect added for looks
+    // (confetti) leaves the game's stream, and so the run, as it was.
+    uint32_t Seed = 0;
 };
 
 struct Particle {

@@ -11,8 +11,8 @@ SkyLook Sky::Preset(SkyMode mode)
         s.Top = {0.01f, 0.02f, 0.08f};
         s.Horizon = {0.07f, 0.10f, 0.22f};
         s.Ground = {0.03f, 0.04f, 0.07f};
-        s.AmbientSky = {0.18f, 0.22f, 0.38f};
-        s.AmbientGround = {0.06f, 0.06f, 0.10f};
+        s.AmbientSky = {0.12f, 0.15f, 0.28f};
+        s.AmbientGround = {0.04f, 0.04f, 0.07f};
         s.SunColor = {0.85f, 0.88f, 1.0f};
         s.SunSize = 0.9992f;
         s.Stars = 1.0f;

@@ -20,7 +20,7 @@ void UiParticles::Populate(UiMesh& mesh, Vec2 size)
     ParticleSystem* system = System();
     if (!system || system->AliveCount() == 0)
         return;
-    const Vec3 origin = transform().Position();
+    const Vec3 origin = system->Settings.LocalSpace ? Vec3(0.0f) : transform().Position();
     const Vec2 centre = size * 0.5f;
     const Particle* particles = system->Particles();
     for (int i = 0, n = system->AliveCount(); i < n; ++i) {

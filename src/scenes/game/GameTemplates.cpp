@@ -44,6 +44,7 @@
 #include "zarvok/DinoPlayerMovement.h"
 #include "zarvok/DinoProfile.h"
 #include "scenes/UiLook.h"
+#include "zarvok/DinoSquash.h"
 
 #include <string>
 
@@ -135,6 +136,7 @@ void ZarvokCommon(zk::GameObject& root, int id, bool player)
     auto& steps = root.AddComponent<DinoFootStep>();
     steps.Time = 0.45f;
     steps.TimeScreams = {8, 16};
+    root.AddComponent<DinoSquash>();
 }
 
 void BuildPlayer(zk::GameObject& root, int id)

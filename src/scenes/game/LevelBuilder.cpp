@@ -12,6 +12,7 @@
 #include "city/LevelSpawnPlane.h"
 #include "city/Vehicle.h"
 #include "city/VehicleHealthBar.h"
+#include "common/effects/HitFlash.h"
 #include "common/ContentFolders.h"
 #include "level/LevelGameType.h"
 #include "level/LevelManager.h"
@@ -65,7 +66,7 @@ Bar& AddHealthBar(zk::GameObject& owner, float height)
 }
 
 void AddBuilding(zk::GameObject& parent, const std::string& name, Vec3 centre, Vec3 size, GameEnum::BuildingType type,
-                 int maxHealth, const CityBuilding* look)
+                 int maxHealth, const CityBuilding* look, bool night)
 {
     zk::GameObject& o = Child(parent, name, centre);
     o.SetTag(std::string(Tags::Building));
@@ -73,14 +74,19 @@ void AddBuilding(zk::GameObject& parent, const std::string& name, Vec3 centre, V
     auto& collider = o.AddComponent<zk::BoxCollider>(size);
     collider.SetCenter(Vec3(0.0f, size.y * 0.5f, 0.0f));
     if (look)
-        Looks::AddBuildingVisual(o, *look);
+        Looks::AddBuildingVisual(o, *look, night);
     else
         Looks::AddLandmarkVisual(o, type, size);
+    // The building shakes itself; the flash only lights it up.
+    o.AddComponent<HitFlash>().TakeRenderers();
     auto& b = o.AddComponent<Building>();
     b.Type = type;
     b.MaxHealth = maxHealth;
     b.HealthBar = &AddHealthBar<BuildingHealthBar>(o, size.y);
 }
+
+// How far a rammed vehicle jolts, world units.
+constexpr float VehicleHitShake = 0.18f;
 
 void AddVehicle(zk::GameObject& parent, int index, const CitySpot& spot, const VehicleKind& kind, float healthScale)
 {
@@ -94,6 +100,9 @@ void AddVehicle(zk::GameObject& parent, int index, const CitySpot& spot, const V
     auto& body = o.AddComponent<zk::RigidBody>();
     body.SetType(zk::BodyType::Kinematic); // made dynamic when it is destroyed
     Looks::AddVehicleVisual(o, kind.Name, size, index);
+    auto& flash = o.AddComponent<HitFlash>();
+    flash.Shake = VehicleHitShake;
+    flash.TakeRenderers();
     auto& v = o.AddComponent<Vehicle>();
     v.MaxHealth = static_cast<int32_t>(static_cast<float>(kind.MaxHealth) * healthScale);
     v.HealthBar = &AddHealthBar<VehicleHealthBar>(o, size.y);
@@ -250,12 +259,15 @@ void BuildLevel(zk::GameObject& root, const LevelRow& row, const CityLayout& cit
     }
 
     AddGround(root, city);
+    const bool night = level.SkyType == GameEnum::SkyType::Night;
+    if (night)
+        Looks::AddStreetLights(root, city);
 
     zk::GameObject& buildings = Child(root, "Buildings");
     for (size_t i = 0; i < city.Buildings.size(); ++i) {
         const CityBuilding& b = city.Buildings[i];
         AddBuilding(buildings, "Building_" + std::to_string(i), b.Center, Vec3(b.Size.x, b.Height, b.Size.y),
-                    GameEnum::BuildingType::None, row.Buildings.HealthPerFloor * b.Floors, &b);
+                    GameEnum::BuildingType::None, row.Buildings.HealthPerFloor * b.Floors, &b, night);
     }
     zk::GameObject& landmarks = Child(root, "Landmarks");
     for (size_t i = 0; i < row.Buildings.Landmarks.size() && i < city.LandmarkSites.size(); ++i) {
@@ -263,7 +275,7 @@ void BuildLevel(zk::GameObject& root, const LevelRow& row, const CityLayout& cit
         auto type = static_cast<GameEnum::BuildingType>(static_cast<int>(row.Buildings.Landmarks[i]));
         AddBuilding(landmarks, "Landmark_" + std::to_string(i), site.Center,
                     Vec3(CityDims::LandmarkFootprint, CityDims::LandmarkHeight, CityDims::LandmarkFootprint), type,
-                    row.Buildings.LandmarkHealth, nullptr);
+                    row.Buildings.LandmarkHealth, nullptr, night);
     }
 
     zk::GameObject& vehicles = Child(root, "Vehicles");

@@ -11,6 +11,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/UiParticles.h"
 #include "scenes/game/PopupLayout.h"
+#include "scenes/game/WinConfetti.h"
 #include "scenes/UiBuild.h"
 #include "scenes/ZarvokCard.h"
 #include "vocab/GameEnumNames.h"
@@ -134,6 +135,7 @@ void BuildWin(zk::GameObject& canvas)
     AddButton(*f.Panel, "ButtonReplay", Vec2(-130, 320), "Upgrade", kPlain, popup, &PopupWin::OnClickReplay);
     AddButton(*f.Panel, "ButtonMenu", Vec2(130, 320), "Menu", kPlain, popup, &PopupWin::OnClickMenu).Cancel = true;
     AddButton(*f.Panel, "ButtonNext", Vec2(390, 320), "Next", kGo, popup, &PopupWin::OnClickNext).Default = true;
+    AddWinConfetti(*f.Panel, 520.0f, -400.0f);
 }
 
 void BuildLose(zk::GameObject& canvas)

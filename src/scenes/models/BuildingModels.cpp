@@ -1,6 +1,8 @@
 #include "scenes/models/BuildingModels.h"
 
+#include "platform/core/Cosmetic.h"
 #include "platform/core/Log.h"
+#include "platform/render/MeshRenderer.h"
 #include "scenes/models/ModelKit.h"
 
 #include <algorithm>
@@ -150,18 +152,107 @@ float Quantise(float v)
     return std::round(v * 2.0f) * 0.5f;
 }
 
-} // namespace
-
-BuildingParts BuildBuilding(zk::GameObject& root, BuildingStyle style, Vec3 size, int paint)
+Vec3 Clamped(Vec3 size)
 {
-    int st = std::clamp(int(style), 0, BuildingStyleCount - 1);
-    paint = ((paint % BuildingPaintCount) + BuildingPaintCount) % BuildingPaintCount;
     Vec3 q(Quantise(size.x), Quantise(size.y), Quantise(size.z));
     for (int i = 0; i < 3; ++i)
         if (!std::isfinite(q[i]) || q[i] < 1.0f || q[i] > 200.0f) {
             zk::Log::Warning("BuildBuilding: size " + std::to_string(size[i]) + " out of 1..200; kept in range");
             q[i] = std::isfinite(q[i]) ? std::clamp(q[i], 1.0f, 200.0f) : 1.0f;
         }
+    return q;
+}
+
+uint32_t Mix(uint32_t h)
+{
+    h ^= h >> 16;
+    h *= 0x7feb352dU;
+    h ^= h >> 15;
+    h *= 0x846ca68bU;
+    h ^= h >> 16;
+    return h;
+}
+
+uint32_t Rgba8(Vec4 c)
+{
+    auto byte = [](float v) { return uint32_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return byte(c.r) | byte(c.g) << 8 | byte(c.b) << 16 | byte(c.a) << 24;
+}
+
+// One flat quad facing `normal`, wound so that it shows from that side.
+void AddQuad(std::vector<zk::MeshVertex>& v, std::vector<uint32_t>& idx, Vec3 centre, Vec3 u, Vec3 up, Vec3 normal,
+             uint32_t colour)
+{
+    const auto base = uint32_t(v.size());
+    const Vec3 corners[4] = {centre - u - up, centre + u - up, centre + u + up, centre - u + up};
+    for (const Vec3& p : corners)
+        v.push_back({p, normal, zk::Vec2(0.0f), colour});
+    static const uint32_t front[6] = {0, 1, 2, 0, 2, 3}, back[6] = {0, 2, 1, 0, 3, 2};
+    const bool faces = glm::dot(glm::cross(corners[2] - corners[0], corners[1] - corners[0]), normal) >= 0.0f;
+    for (uint32_t i : faces ? front : back)
+        idx.push_back(base + i);
+}
+
+// Window rows and columns as AddWindows lays them out; curtain walls get a
+// window grid of their own so that some of their floors glow too.
+MeshPtr BuildLit(BuildingStyle style, Vec3 size, int paint)
+{
+    StyleLook s = Styles[int(style)];
+    float firstFloor = 0.6f;
+    switch (style) {
+    case BuildingStyle::Apartment: firstFloor = 0.4f; break;
+    case BuildingStyle::Brick: firstFloor = 0.5f; break;
+    case BuildingStyle::Shop: firstFloor = 3.2f; break;
+    case BuildingStyle::Tower: firstFloor = 0.8f; break;
+    case BuildingStyle::Glass:
+        s.WindowWidth = 1.6f;
+        s.WindowHeight = 1.9f;
+        s.Spacing = 2.0f;
+        firstFloor = 0.3f;
+        break;
+    default: break;
+    }
+    static const Vec4 lights[] = {Rgb(0xffd27a), Rgb(0xffe6a8), Rgb(0xffc35c), Rgb(0xbfd8ff)};
+    std::vector<zk::MeshVertex> v;
+    std::vector<uint32_t> idx;
+    const float depth = 0.12f;
+    uint32_t seed = Mix(uint32_t(int(style) * 7919 + paint * 104729) ^ uint32_t(size.x * 8.0f) << 8 ^
+                        uint32_t(size.y * 8.0f) << 16 ^ uint32_t(size.z * 8.0f));
+    for (int face = 0; face < 4; ++face) {
+        const bool alongX = face < 2;
+        const float faceWidth = alongX ? size.x : size.z;
+        const float sign = face % 2 ? -1.0f : 1.0f;
+        // Just outside the window boxes (their outer face is at offset + depth / 2).
+        const float offset = (alongX ? size.z : size.x) * 0.5f + depth * 0.3f + depth * 0.5f + 0.02f;
+        const Vec3 normal = alongX ? Vec3(0, 0, sign) : Vec3(sign, 0, 0);
+        const Vec3 across = alongX ? Vec3(1, 0, 0) : Vec3(0, 0, 1);
+        int columns = std::max(1, int((faceWidth - 1.0f) / s.Spacing));
+        float span = float(columns - 1) * s.Spacing;
+        int row = 0;
+        for (float y = firstFloor + s.FloorHeight * 0.5f; y + s.WindowHeight * 0.5f < size.y - 0.6f;
+             y += s.FloorHeight, ++row)
+            for (int c = 0; c < columns; ++c) {
+                const uint32_t h = Mix(seed ^ uint32_t(face * 131071 + row * 8191 + c * 127));
+                if (h % 100 >= 55)
+                    continue;
+                float u = -span * 0.5f + s.Spacing * float(c);
+                Vec3 at = alongX ? Vec3(u, y, sign * offset) : Vec3(sign * offset, y, u);
+                AddQuad(v, idx, at, across * (s.WindowWidth * 0.45f), Vec3(0, s.WindowHeight * 0.45f, 0), normal,
+                        Rgba8(lights[(h >> 8) % 4]));
+            }
+    }
+    if (idx.empty())
+        return nullptr;
+    return zk::Mesh::Create(std::move(v), std::move(idx));
+}
+
+} // namespace
+
+BuildingParts BuildBuilding(zk::GameObject& root, BuildingStyle style, Vec3 size, int paint)
+{
+    int st = std::clamp(int(style), 0, BuildingStyleCount - 1);
+    paint = ((paint % BuildingPaintCount) + BuildingPaintCount) % BuildingPaintCount;
+    const Vec3 q = Clamped(size);
     char key[96];
     std::snprintf(key, sizeof key, "building/%d/%d/%.1fx%.1fx%.1f", st, paint, q.x, q.y, q.z);
     MeshPtr mesh = CachedMesh(key, [st, q, paint] { return Build(BuildingStyle(st), q, paint); });
@@ -169,6 +260,23 @@ BuildingParts BuildBuilding(zk::GameObject& root, BuildingStyle style, Vec3 size
     parts.Body = &AddPart(root, "Body", mesh);
     parts.Size = q;
     return parts;
+}
+
+zk::Ref<zk::GameObject> BuildLitWindows(zk::GameObject& root, BuildingStyle style, Vec3 size, int paint)
+{
+    int st = std::clamp(int(style), 0, BuildingStyleCount - 1);
+    paint = ((paint % BuildingPaintCount) + BuildingPaintCount) % BuildingPaintCount;
+    const Vec3 q = Clamped(size);
+    char key[96];
+    std::snprintf(key, sizeof key, "building-lit/%d/%d/%.1fx%.1fx%.1f", st, paint, q.x, q.y, q.z);
+    MeshPtr mesh = CachedMesh(key, [st, q, paint] { return BuildLit(BuildingStyle(st), q, paint); });
+    if (!mesh)
+        return {};
+    zk::GameObject& part = AddPart(root, "LitWindows", mesh, Vec3(0.0f), true, false);
+    // Unlit, so no shadow falls on it; left with the default shadow flags it
+    // shares its merged batches with the other unlit things of its ground cell.
+    part.AddComponent<zk::Cosmetic>();
+    return &part;
 }
 
 } // namespace zarvok::models

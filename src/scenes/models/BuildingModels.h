@@ -20,4 +20,10 @@ struct BuildingParts {
 // Sizes are kept within 1..200 on each side (a bad size is logged, never built).
 BuildingParts BuildBuilding(zk::GameObject& root, BuildingStyle style, zk::Vec3 size, int paint = 0);
 
+// The windows of that building lit for the night: about half of them glow,
+// warm or cold, in one unlit mesh just outside the walls (shared like the
+// building's own). The part is a look only (Cosmetic); null for a building
+// with no window lit.
+zk::Ref<zk::GameObject> BuildLitWindows(zk::GameObject& root, BuildingStyle style, zk::Vec3 size, int paint = 0);
+
 } // namespace zarvok::models

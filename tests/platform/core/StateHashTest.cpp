@@ -1,3 +1,4 @@
+#include "platform/core/Cosmetic.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/StateHash.h"
@@ -51,6 +52,31 @@ TEST(StateHashTest, TheUiCountsByWhatIsShownNotWhereTheLayoutPutIt)
     EXPECT_EQ(BuildUi({640, 360, 0}, true), base) << "another screen size or layout moment";
     EXPECT_NE(BuildUi({100, 50, 0}, false), base) << "a screen shown or hidden is state";
     EXPECT_NE(BuildUi({100, 50, 0}, true, "other"), base);
+}
+
+// A city, with or without a lamp of looks only hung under it.
+uint64_t BuildWithLamp(bool lamp, bool cosmetic, zk::Vec3 lampPos = {5, 0, 5})
+{
+    zk::Engine engine;
+    auto& scene = zk::SceneManager::Active();
+    auto& root = scene.CreateObject("city");
+    scene.CreateObject("building", &root.transform()).transform().SetLocalPosition({2, 0, 1});
+    if (lamp) {
+        auto& l = scene.CreateObject("lamp", &root.transform());
+        l.transform().SetLocalPosition(lampPos);
+        scene.CreateObject("pool", &l.transform());
+        if (cosmetic)
+            l.AddComponent<zk::Cosmetic>();
+    }
+    return zk::HashSceneState(scene);
+}
+
+TEST(StateHashTest, LooksOnlyObjectsLeaveTheHashAsItWas)
+{
+    const uint64_t bare = BuildWithLamp(false, false);
+    EXPECT_EQ(BuildWithLamp(true, true), bare) << "a cosmetic subtree is neither walked nor counted";
+    EXPECT_EQ(BuildWithLamp(true, true, {9, 1, 9}), bare) << "nor where it stands";
+    EXPECT_NE(BuildWithLamp(true, false), bare) << "the same lamp unmarked is state";
 }
 
 } // namespace

@@ -280,4 +280,55 @@ TEST_F(FramePlanTest, LiveParticlesAreCollected)
     EXPECT_GT(plan.Particles()[0].Size, 0.0f);
 }
 
+TEST_F(FramePlanTest, AFlashOrADrawOffsetIsDrawnWithoutMovingOrRepaintingTheObject)
+{
+    MeshPtr box = Primitives::Box(Vec3(1.0f));
+    Material red;
+    red.Color = Vec4(1, 0, 0, 1);
+    MeshRenderer& hit = Add(box, {2, 0, 0}, red);
+    Add(box, {-2, 0, 0}, red);
+    for (int i = 0; i < 4; ++i)
+        Build();
+    ASSERT_EQ(plan.MergedObjects(), 2u);
+
+    hit.SetFlash(0.8f);
+    hit.SetDrawOffset(glm::translate(Mat4(1.0f), Vec3(0, 0.5f, 0)));
+    Build();
+    EXPECT_EQ(plan.MergedObjects(), 1u) << "a flashing, jolted renderer leaves its merged cell";
+    const InstanceData* flashed = nullptr;
+    for (const DrawBatch& b : plan.Batches())
+        if (b.Kind == BatchKind::Instanced)
+            flashed = &plan.Instances()[b.FirstInstance];
+    ASSERT_NE(flashed, nullptr) << "a flash travels with an instance, not in baked vertices";
+    EXPECT_FLOAT_EQ(flashed->Flash.a, 0.8f);
+    EXPECT_EQ(Vec3(flashed->Model[3]), Vec3(2, 0.5f, 0)) << "drawn where the offset puts it";
+    EXPECT_EQ(flashed->Color, red.Color) << "the tint is kept under the flash";
+    EXPECT_EQ(hit.transform().Position(), Vec3(2, 0, 0)) << "the object itself never moved";
+    EXPECT_EQ(hit.GetMaterial().Color, red.Color);
+
+    hit.SetFlash(0.0f);
+    hit.ClearDrawOffset();
+    for (uint32_t i = 0; i <= FramePlan::RejoinFrames; ++i)
+        Build();
+    EXPECT_EQ(plan.MergedObjects(), 2u) << "back in its cell once the flash is over";
+}
+
+TEST_F(FramePlanTest, AdditiveLightsAreTheirOwnBatchAndCastNoShadow)
+{
+    MeshPtr disc = Primitives::Box(Vec3(4.0f, 0.05f, 4.0f));
+    Material light;
+    light.Unlit = true;
+    light.Additive = true;
+    Add(disc, {0, 0, 0}, light);
+    Add(disc, {1, 0, 0});
+    for (int i = 0; i < 4; ++i)
+        Build();
+    size_t additive = 0;
+    for (const DrawBatch& b : plan.Batches())
+        additive += (b.Flags & BatchAdditive) ? 1u : 0u;
+    EXPECT_EQ(additive, 1u) << "split from the opaque batch, so it can be drawn last";
+    for (const DrawBatch& b : plan.ShadowBatches())
+        EXPECT_FALSE(b.Flags & BatchAdditive) << "light casts no shadow";
+}
+
 } // namespace

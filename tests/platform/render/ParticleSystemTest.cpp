@@ -1,4 +1,5 @@
 #include "platform/core/Engine.h"
+#include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/render/ParticleSystem.h"
@@ -98,6 +99,41 @@ TEST_F(ParticleTest, LoopingEmitsUntilStoppedAndRunsAreRepeatable)
     Vec3 a = run();
     Vec3 b = run();
     EXPECT_EQ(a, b) << "a new engine with the same seed replays the same particles";
+}
+
+TEST_F(ParticleTest, AnOwnSeedLeavesTheGameRandomnessAlone)
+{
+    // What the game's stream gives next, after one system of each kind is made.
+    auto nextGameValue = [this](uint32_t seed) {
+        Random::Seed(42);
+        settings.Seed = seed;
+        ParticleSystem& ps = Make();
+        ps.Play();
+        return std::pair(Random::Global().NextU32(), ps.Particles()[0].Velocity);
+    };
+    Random::Seed(42);
+    const uint32_t untouched = Random::Global().NextU32();
+    EXPECT_NE(nextGameValue(0).first, untouched) << "a system seeded from the game draws from its stream";
+    const auto [after, velocity] = nextGameValue(1234);
+    EXPECT_EQ(after, untouched) << "an own seed draws nothing from it";
+    EXPECT_EQ(nextGameValue(1234).second, velocity) << "and is repeatable by itself";
+    EXPECT_NE(nextGameValue(99).second, velocity);
+}
+
+TEST_F(ParticleTest, LocalSpaceParticlesFollowTheirObject)
+{
+    settings.Burst = 5;
+    settings.SpreadDegrees = 0.0f;
+    settings.SpeedMin = settings.SpeedMax = 0.0f;
+    settings.Gravity = Vec3(0.0f);
+    settings.LocalSpace = true;
+    ParticleSystem& ps = Make();
+    ps.transform().SetPosition({10, 0, 0});
+    ps.Play();
+    ps.transform().SetPosition({-300, 200, 0}); // a screen laid out after the burst
+    ASSERT_EQ(ps.AliveCount(), 5);
+    for (int i = 0; i < ps.AliveCount(); ++i)
+        EXPECT_EQ(ps.Particles()[i].Position, Vec3(0.0f)) << "kept as offsets from wherever the object is";
 }
 
 } // namespace

@@ -53,9 +53,9 @@ void GlMeshCache::BindVertexLayout(GLuint instanceBuffer)
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(MeshVertex, Uv));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(MeshVertex, Color));
-    // Per-instance model matrix (four columns) and tint; the draw sets the base offset.
+    // Per-instance model matrix (four columns), tint and flash; the draw sets the base offset.
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    for (int c = 0; c < 5; ++c) {
+    for (int c = 0; c < InstanceAttributeCount; ++c) {
         GLuint loc = GLuint(4 + c);
         glEnableVertexAttribArray(loc);
         glVertexAttribPointer(loc, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),

@@ -1,7 +1,7 @@
 #pragma once
 // GPU copies of meshes, uploaded on first use and freed once the mesh itself
 // is gone. Each entry is a vertex array with the mesh's vertex and index
-// buffers and the shared per-instance buffer bound to attributes 4..8.
+// buffers and the shared per-instance buffer bound to attributes 4..9.
 
 #include "platform/render/Mesh.h"
 
@@ -23,8 +23,10 @@ public:
     // Frees the copies of meshes that no longer exist; call now and then.
     void Sweep();
     size_t Count() const { return _entries.size(); }
+    // Vec4 attributes of one InstanceData: the model's four columns, the tint, the flash.
+    static constexpr int InstanceAttributeCount = 6;
     // Points attributes 0..3 at the bound GL_ARRAY_BUFFER of MeshVertex and
-    // 4..8 at `instanceBuffer`, in the bound vertex array.
+    // 4..9 at `instanceBuffer`, in the bound vertex array.
     static void BindVertexLayout(GLuint instanceBuffer);
 
 private:

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FillLight.h"
 #include "platform/render/Light.h"
 #include "platform/render/MainCamera.h"
 #include "platform/render/Sky.h"
@@ -153,6 +154,11 @@ void GlRenderer::LookUpUniforms()
     _meshU.CameraPosition = _mesh.Location("uCameraPosition");
     _meshU.Unlit = _mesh.Location("uUnlit");
     _meshU.ShadowMode = _mesh.Location("uShadowMode");
+    _meshU.Additive = _mesh.Location("uAdditive");
+    _meshU.FillPosition = _mesh.Location("uFillPosition");
+    _meshU.FillColor = _mesh.Location("uFillColor");
+    _meshU.FillRadius = _mesh.Location("uFillRadius");
+    _meshU.FillRim = _mesh.Location("uFillRim");
     _shadowU.ViewProjection = _shadow.Location("uViewProjection");
     _skyU.InverseViewProjection = _sky.Location("uInverseViewProjection");
     _skyU.Top = _sky.Location("uTop");
@@ -220,21 +226,24 @@ void GlRenderer::UploadInstances()
     glBindVertexArray(0);
 }
 
-void GlRenderer::DrawBatches(const std::vector<DrawBatch>& batches, bool shadowPass)
+void GlRenderer::DrawBatches(const std::vector<DrawBatch>& batches, bool shadowPass, bool additive)
 {
     for (const DrawBatch& b : batches) {
+        if (((b.Flags & BatchAdditive) != 0) != additive)
+            continue;
         const bool stream = b.Kind == BatchKind::Stream;
         glBindVertexArray(stream ? _streamVao : _meshes->Get(b.Mesh));
         // Point the instance attributes at this batch's slice (no base-instance draw in GL 3.3 / ES 3.0).
         glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
         size_t base = size_t(b.FirstInstance) * sizeof(InstanceData);
-        for (int c = 0; c < 5; ++c)
+        for (int c = 0; c < GlMeshCache::InstanceAttributeCount; ++c)
             glVertexAttribPointer(GLuint(4 + c), 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
                                   (void*)(base + size_t(c) * sizeof(Vec4)));
         if (!shadowPass) {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, _textures->Resolve(b.Texture));
-            glUniform1i(_meshU.Unlit, (b.Flags & BatchUnlit) ? 1 : 0);
+            glUniform1i(_meshU.Unlit, (b.Flags & (BatchUnlit | BatchAdditive)) ? 1 : 0);
+            glUniform1i(_meshU.Additive, (b.Flags & BatchAdditive) ? 1 : 0);
             glUniform1i(_meshU.ShadowMode, (b.Flags & BatchNoShadowReceive) ? 0 : _shadowMode);
         }
         const auto count = GLsizei(stream ? b.IndexCount : b.Mesh->Indices().size());
@@ -380,7 +389,7 @@ void GlRenderer::Render(Vec2 drawable, const UiDrawList* ui)
             glPolygonOffset(1.5f, 3.0f);
             _shadow.Use();
             SetMat4(_shadowU.ViewProjection, _shadowViewProjection);
-            DrawBatches(_plan.ShadowBatches(), true);
+            DrawBatches(_plan.ShadowBatches(), true, false);
             glDisable(GL_POLYGON_OFFSET_FILL);
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             glViewport(0, 0, w, h);
@@ -419,7 +428,18 @@ void GlRenderer::Render(Vec2 drawable, const UiDrawList* ui)
         SetVec3(_meshU.CameraPosition, view.Position);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, _shadowTexture);
-        DrawBatches(_plan.Batches(), false);
+        const FillLight* fill = FillLight::Current();
+        SetVec3(_meshU.FillPosition, fill ? fill->Position() : Vec3(0.0f));
+        SetVec3(_meshU.FillColor, fill ? fill->Color * fill->Intensity : Vec3(0.0f));
+        glUniform1f(_meshU.FillRadius, fill ? glm::max(fill->Radius, 0.0f) : 0.0f);
+        glUniform1f(_meshU.FillRim, fill ? fill->Rim : 0.0f);
+        DrawBatches(_plan.Batches(), false, false);
+        // Fake lights: added onto the finished opaque picture, writing no depth.
+        glDepthMask(GL_FALSE);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        DrawBatches(_plan.Batches(), false, true);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_TRUE);
         DrawParticles(view);
     }
 

@@ -41,6 +41,7 @@ private:
         GLint ViewProjection = -1, ShadowViewProjection = -1, ShadowTexel = -1, ShadowNormalOffset = -1,
               ShadowStrength = -1, LightDirection = -1, LightColor = -1, AmbientSky = -1, AmbientGround = -1,
               FogColor = -1, FogDensity = -1, CameraPosition = -1, Unlit = -1, ShadowMode = -1;
+        GLint Additive = -1, FillPosition = -1, FillColor = -1, FillRadius = -1, FillRim = -1;
     };
     struct ShadowUniforms {
         GLint ViewProjection = -1;
@@ -59,7 +60,8 @@ private:
     void LookUpUniforms();
     bool ShadowMatrix(const ViewSetup& view, Mat4& out) const;
     void UploadInstances();
-    void DrawBatches(const std::vector<DrawBatch>& batches, bool shadowPass);
+    // Only the additive batches when `additive`, else only the others.
+    void DrawBatches(const std::vector<DrawBatch>& batches, bool shadowPass, bool additive);
     void DrawSky(const ViewSetup& view);
     void DrawParticles(const ViewSetup& view);
     void DrawUi(const UiDrawList& ui, Vec2 drawable);

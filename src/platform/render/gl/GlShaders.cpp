@@ -25,12 +25,14 @@ layout(location = 5) in vec4 aModel1;
 layout(location = 6) in vec4 aModel2;
 layout(location = 7) in vec4 aModel3;
 layout(location = 8) in vec4 aTint;
+layout(location = 9) in vec4 aFlash;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowViewProjection;
 uniform float uShadowNormalOffset;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+out vec4 vFlash;
 out vec4 vShadow;
 out vec3 vWorld;
 void main()
@@ -43,6 +45,7 @@ void main()
     vNormal = m * (aNormal * inv);
     vUv = aUv;
     vColor = aColor * aTint;
+    vFlash = aFlash;
     // Looked up a little off the surface, so that a face does not shadow itself (acne).
     vShadow = uShadowViewProjection * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
     vWorld = world.xyz;
@@ -56,6 +59,7 @@ in vec2 vUv;
 in vec4 vColor;
 in vec4 vShadow;
 in vec3 vWorld;
+in vec4 vFlash;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform int uShadowMode;     // 0 none, 1 hard, 2 soft
@@ -69,6 +73,13 @@ uniform vec3 uAmbientGround;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform vec3 uCameraPosition;
+uniform int uAdditive;        // a fake light: fog fades it out instead of tinting it
+// A soft light that follows one object (the player's zarvok at night): it
+// wraps round what stands within uFillRadius and rims its outline.
+uniform vec3 uFillPosition;
+uniform vec3 uFillColor;
+uniform float uFillRadius;    // 0: no fill light
+uniform float uFillRim;
 out vec4 oColor;
 
 float Lit()
@@ -110,9 +121,20 @@ void main()
         float shadow = mix(1.0, Lit(), uShadowStrength);
         vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
         color = base.rgb * (ambient + uLightColor * diffuse * shadow);
+        if (uFillRadius > 0.0) {
+            vec3 toFill = uFillPosition - vWorld;
+            float dist = length(toFill);
+            float reach = clamp(1.0 - dist / uFillRadius, 0.0, 1.0);
+            reach *= reach;
+            float wrap = dot(n, toFill / max(dist, 1e-4)) * 0.5 + 0.5;
+            float rim = pow(1.0 - clamp(dot(n, normalize(uCameraPosition - vWorld)), 0.0, 1.0), 3.0);
+            color += (base.rgb * wrap + vec3(rim * uFillRim)) * uFillColor * reach;
+        }
     }
+    color = mix(color, vFlash.rgb, clamp(vFlash.a, 0.0, 1.0));
     float d = length(vWorld - uCameraPosition) * uFogDensity;
-    color = mix(uFogColor, color, clamp(exp(-d * d), 0.0, 1.0));
+    float fog = clamp(exp(-d * d), 0.0, 1.0);
+    color = uAdditive == 1 ? color * fog : mix(uFogColor, color, fog);
     oColor = vec4(color, base.a);
 }
 )";
