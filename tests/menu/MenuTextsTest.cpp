@@ -13,6 +13,7 @@
 #include "menu/PopupQuest.h"
 #include "menu/PopupReward.h"
 #include "menu/PopupSettings.h"
+#include "menu/SettingSlots.h"
 #include "menu/ZarvokUI.h"
 #include "support/TextFit.h"
 
@@ -57,12 +58,25 @@ protected:
             PanelUpgradeUI::Instance().Show();
             Look("lab");
         }
+        // The states of an upgrade button and the unlock of a zarvok whose level is reached.
+        const std::string lab = std::string(menu_paths::LabPanel) + "/";
+        ZarvokUI::Instance().Show(0);
+        PanelUpgradeUI::Instance().Show();
+        for (const char* part : {"PanelMeat", "PanelWatchAds", "TxtMax"})
+            Activate(lab + "PanelUpgrade/ButtonPower/" + part);
+        Look("lab: upgrade states");
+        ZarvokUI::Instance().Show(4);
+        PanelUpgradeUI::Instance().Show();
+        Activate(lab + "PanelBuy");
+        Activate(lab + "PanelBuy/ButtonUnlockNow");
+        Look("lab: unlock now");
         PopupConfirm::Instance().Show(zk::Txt(PanelUpgradeUI::NoMeatTitle), zk::Txt(PanelUpgradeUI::NoMeatText));
         Look("no meat");
         PopupConfirm::Instance().Show(zk::Txt(ZarvokUI::LockedTitle), zk::Txt(ZarvokUI::LockedText)).HideNo();
         Look("locked");
         PopupConfirm::Instance().Hide();
         PopupLoginReward::Instance().Show();
+        Activate(std::string(menu_paths::LoginPanel) + "/LoginRewardSlot_1/TickIcon");
         Look("login reward");
         PopupReward::Instance().Show(GameEnum::RewardType::Meat, 2000);
         Look("reward: meat");
@@ -70,8 +84,11 @@ protected:
         Look("reward: zarvok");
         PopupQuest::Instance().Show();
         Look("quests");
+        GameModels::GetGameData().UserName = std::string(); // the name field shows its hint
         PopupSettings::Instance().Show();
         Look("settings");
+        PopupSettings::Instance().Blood->OnClick();
+        Look("settings, blood switched");
         PopupHack::Instance().Show();
         Look("developer");
         for (int level : {5, 30}) {
@@ -88,6 +105,8 @@ protected:
         if (PanelChooseMapUI* maps = PopupMultiPlayerConfig::Instance().PanelChooseMap.Get())
             maps->Show();
         Look("arena setup");
+        Activate("MenuCanvas/TutorialMenu/HandTutorialPlay");
+        Look("first visit");
     }
 };
 
@@ -105,15 +124,16 @@ TEST_F(MenuTextsTest, EveryTextIsFromTheTableAndFitsInBothLanguages)
         const std::vector<std::string> prefixes = {"menu.", "lab.", "login.", "reward.", "quest.", "settings.",
                                                    "deploy.", "confirm.", "dev.", "zarvok.", "game."};
         const std::set<std::string> offScreen = {
+            "dev.hide_ui", "dev.level_up", "dev.power", "dev.shadows", // the developer panel's level buttons
             "settings.share_text", // on the clipboard
-            "settings.copied", "settings.copy_failed", "settings.blood_off", // the other state of a row
-            "reward.claimed",
+            "settings.copied", "settings.copy_failed", // the menu's message panel, in the settings test
         };
         for (const std::string& key : zk::Strings::Table().Keys()) {
             const bool mine = std::any_of(prefixes.begin(), prefixes.end(),
                                           [&](const std::string& p) { return key.rfind(p, 0) == 0; });
-            if (mine && !offScreen.count(key))
+            if (mine && !offScreen.count(key)) {
                 EXPECT_TRUE(survey.Keys.count(key)) << key << " was on no screen of the menu";
+            }
         }
     }
 }
@@ -137,6 +157,8 @@ TEST_F(MenuTextsTest, SwitchingTheLanguageRelabelsTheOpenScreens)
     // The stored choice wins over the system's language at the next start.
     ASSERT_TRUE(UseLanguage(zk::Language::Chinese));
     EXPECT_EQ(ChosenLanguage(), zk::Language::English);
+    ASSERT_TRUE(UseChosenLanguage());
+    EXPECT_EQ(zk::Strings::Current(), zk::Language::English);
     ASSERT_TRUE(Tap(row));
     EXPECT_EQ(zk::Strings::Current(), zk::Language::Chinese);
     EXPECT_EQ(zk::Settings::GetString(SettingKeys::Language), "zh");

@@ -20,6 +20,7 @@
 #include "level/PopupWin.h"
 #include "level/TooltipMissionLeft.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/services/AdOverlay.h"
 #include "platform/store/Settings.h"
@@ -40,7 +41,7 @@
 namespace zarvok {
 namespace {
 
-using GameEnum::GameType;
+using GameType = GameEnum::GameType;
 
 class GameTextsTest : public ::testing::Test {
 protected:
@@ -115,16 +116,25 @@ protected:
             Look(MissionTextKey(type));
         }
         PopupMission::Instance().Hide();
+        ShowOn("HudCanvas/MissionCompleted/Panel/TxtMission", "hud.mission_completed", {});
+        const std::pair<const char*, const char*> rows[] = {
+            {"PanelSpeed", "item.speed"}, {"PanelPower", "item.power"}, {"PanelImmortal", "item.shield"}};
+        for (const auto& [row, key] : rows)
+            ShowOn(std::string("HudCanvas/PanelItem/") + row + "/TxtTitle", key, {});
+        Look("banner and items");
         ShowOn("HudCanvas/TooltipMessage/Panel/TxtMessage", PanelModeUI::BonusMessageKey, zk::TextArgs(60));
         Look("bonus message");
         ShowOn("HudCanvas/TooltipMessage/Panel/TxtMessage", "notice.save_failed", {});
         Look("save notice");
+        // A floating text: the floating-text template's label (400x60 at 34, scaled as a whole in the world).
         for (const char* key : {"float.level_up", "float.power_up"}) {
-            HudText* text = HudText::Show(zk::Vec3(0.0f), zk::Tr(key), HudText::Green, 2.0f, 3.0f);
-            ASSERT_NE(text, nullptr);
-            if (zk::Label* l = text->TxtValue.Get())
-                l->SetTextKey(key);
-            Look(key);
+            zk::Label label;
+            label.SetFontSize(34);
+            label.SetTextKey(key);
+            label.EnsureLayout(zk::Vec2(400, 60), zk::Canvas::ScaleFor(zk::Screen::Size(), {1920, 1080}, 0.5f));
+            EXPECT_LE(label.TextSize().x, 400.0f) << key << ": " << label.Text();
+            EXPECT_LE(label.TextSize().y, 60.0f) << key << ": " << label.Text();
+            survey.Keys.insert(key);
         }
         PopupPause::Instance().Show();
         Look("pause");
@@ -132,11 +142,11 @@ protected:
         Look("pause, blood switched");
         PopupPause::Instance().Hide();
         PopupRevive::Instance().Show();
+        ShowOn("PopupCanvas/PopupRevive/PanelMain/NoThanks/Text", "revive.decline", {});
         Look("revive");
         PopupRevive::Instance().Hide();
         PopupLose::Instance().Show();
         Look("lose");
-        PopupLose::Instance().Hide();
         PopupWin::Instance().Show();
         Look("win");
         // The next zarvok's progress and its claim.
@@ -149,6 +159,14 @@ protected:
         Look("arena results");
         PopupLoseIO::Instance().Show();
         Look("arena loss");
+        // The developer panel's level buttons.
+        const std::pair<const char*, const char*> buttons[] = {{"BtnAnUi", "dev.hide_ui"},
+                                                               {"BtnTangLevel", "dev.level_up"},
+                                                               {"BtnTangSucManh", "dev.power"},
+                                                               {"BtnShadow", "dev.shadows"}};
+        for (const auto& [button, key] : buttons)
+            ShowOn(std::string("HackCanvas/PopupHack/PanelMain/") + button + "/Text", key, {});
+        Look("developer panel");
     }
 };
 
@@ -164,12 +182,14 @@ TEST_F(GameTextsTest, EveryTextIsFromTheTableAndFitsInBothLanguages)
             ADD_FAILURE() << problem;
         const std::vector<std::string> prefixes = {"mission.", "objective.", "left.", "bonus.", "hud.", "item.",
                                                    "float.", "win.", "lose.", "result.", "revive.", "pause.",
-                                                   "plate.", "notice."};
+                                                   "plate.", "notice.", "dev.hide_ui", "dev.level_up",
+                                                   "dev.power", "dev.shadows"};
         for (const std::string& key : zk::Strings::Table().Keys()) {
             const bool mine = std::any_of(prefixes.begin(), prefixes.end(),
                                           [&](const std::string& p) { return key.rfind(p, 0) == 0; });
-            if (mine)
+            if (mine) {
                 EXPECT_TRUE(survey.Keys.count(key)) << key << " was on no screen of the level";
+            }
         }
     }
 }

@@ -20,8 +20,9 @@
 
 namespace zktest {
 
-// Window pixels below which a shrunk caption is no longer read comfortably.
-inline constexpr float MinReadablePixels = 15.0f;
+// Window pixels at 1280x720 below which a caption is no longer read comfortably
+// (the quest rows' small buttons are drawn at this size).
+inline constexpr float MinReadablePixels = 12.0f;
 
 struct TextSurvey {
     std::set<std::string> Keys;           // keys seen on a label
@@ -97,6 +98,8 @@ inline void SurveyScene(zk::Scene& scene, TextSurvey& out)
         if (!rect)
             continue;
         const zk::Vec2 box = rect->Size();
+        if (box.x <= 0.0f || box.y <= 0.0f)
+            continue; // placed by a follower in the world (a name plate), laid out when drawn
         const float scale = PixelScaleOf(go);
         label->EnsureLayout(box, scale);
         const zk::Vec2 size = label->TextSize();

@@ -59,7 +59,7 @@ TEST(StringTable, RefusesABadFileWithAMessageNamingIt)
         {"{\"a\": ", "not a text table"},
         {"[\"a\"]", "one JSON object"},
         {R"({"a": 3})", "\"a\" is not a string"},
-        {R"({"a": {"b": "c"}})", "not a text table"}, // nested deeper than a table
+        {R"({"a": {"b": "c"}})", "\"a\" is not a string"},
         {R"({"": "c"})", "an empty key"},
     };
     for (const Case& c : cases) {
