@@ -74,8 +74,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
     std::set<std::string> seen;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        // A second --level (or any other option) would quietly win over the first.
-        if (a.rfind("--", 0) == 0 && !seen.insert(a).second) {
+        // A second --level (or any other option) would quietly win over the first;
+        // --press is the one that is meant to repeat (one press after another).
+        if (a.rfind("--", 0) == 0 && a != "--press" && !seen.insert(a).second) {
             r.Error = a + " is given twice";
             break;
         }

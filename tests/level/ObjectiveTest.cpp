@@ -255,6 +255,7 @@ TEST_F(ObjectiveTest, TheBannerGrowsInPlaysItsEffectsAndGivesWayToTheWinScreen)
 
 TEST(ObjectiveWords, EachObjectiveHasItsSentenceAndItsHint)
 {
+    zktest::UseChineseTexts();
     struct Case {
         GameType Type;
         const char* Mission;

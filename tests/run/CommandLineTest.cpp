@@ -26,6 +26,10 @@ TEST(CommandLineTest, ParsesTheRunnerFlags)
     EXPECT_EQ(r.Options.Size->first, 1280);
     EXPECT_FALSE(r.Options.Stats);
     EXPECT_TRUE(ParseCommandLine({"--stats"}).Options.Stats);
+    // Presses repeat, in order.
+    auto presses = ParseCommandLine({"--press", "MenuCanvas/ButtonNext", "--press", "MenuCanvas/ButtonDeploy"});
+    ASSERT_TRUE(presses.Ok()) << presses.Error;
+    EXPECT_EQ(presses.Options.Presses, (std::vector<std::string>{"MenuCanvas/ButtonNext", "MenuCanvas/ButtonDeploy"}));
 }
 
 TEST(CommandLineTest, NetworkIsForcedOnlyWhenAsked)

@@ -169,25 +169,25 @@ Slot& SwitchRow(zk::GameObject& panel, const char* name, zk::TextKey caption, co
 
 void BuildSettings(zk::GameObject& canvas)
 {
-    ui::Frame f = ui::MakeFrame(canvas, "PopupSettings", Vec2(900, 960));
+    ui::Frame f = ui::MakeFrame(canvas, "PopupSettings", Vec2(900, 900));
     f.Panel->transform().SetLocalPosition(zk::Vec3(0, -40, 0));
     auto& popup = f.Root->AddComponent<PopupSettings>();
     popup.PopupBase = f.Popup;
     zk::GameObject& panel = *f.Panel;
     Title(panel, ui::Txt("settings.title"));
     ui::CloseButton(panel, popup, &PopupSettings::Hide);
-    popup.Sound = &SwitchRow<SettingSoundSlot>(panel, "ButtonSound", ui::Txt("settings.sound"), "S", -280);
-    popup.Music = &SwitchRow<SettingMusicSlot>(panel, "ButtonMusic", ui::Txt("settings.music"), "M", -170);
-    popup.Vibrarion = &SwitchRow<SettingVibrationSlot>(panel, "ButtonVibration", ui::Txt("settings.vibration"), "V", -60);
+    popup.Sound = &SwitchRow<SettingSoundSlot>(panel, "ButtonSound", ui::Txt("settings.sound"), "S", -300);
+    popup.Music = &SwitchRow<SettingMusicSlot>(panel, "ButtonMusic", ui::Txt("settings.music"), "M", -196);
+    popup.Vibrarion = &SwitchRow<SettingVibrationSlot>(panel, "ButtonVibration", ui::Txt("settings.vibration"), "V", -92);
 
-    zk::Button& blood = ui::Button(panel, "ButtonBlood", kCentre, kCentre, Vec2(760, 96), Vec2(0, 50), "", kCard);
+    zk::Button& blood = ui::Button(panel, "ButtonBlood", kCentre, kCentre, Vec2(760, 96), Vec2(0, 12), "", kCard);
     blood.gameObject().AddComponent<ButtonUI>();
     auto& bloodSlot = blood.gameObject().AddComponent<SettingBloodSlot>();
     ui::OnClick(blood, bloodSlot, &SettingBloodSlot::OnClick);
     bloodSlot.TxtBlood = &ui::Text(blood.gameObject(), "TxtBlood", kCentre, kCentre, Vec2(740, 80), Vec2(0), "", 42);
     popup.Blood = &bloodSlot;
 
-    zk::Button& language = ui::Button(panel, "ButtonLanguage", kCentre, kCentre, Vec2(760, 96), Vec2(0, 160), "", kCard);
+    zk::Button& language = ui::Button(panel, "ButtonLanguage", kCentre, kCentre, Vec2(760, 96), Vec2(0, 116), "", kCard);
     language.gameObject().AddComponent<ButtonUI>();
     auto& languageSlot = language.gameObject().AddComponent<SettingLanguageSlot>();
     ui::OnClick(language, languageSlot, &SettingLanguageSlot::OnClick);
@@ -196,7 +196,7 @@ void BuildSettings(zk::GameObject& canvas)
     ui::Text(language.gameObject(), "TxtLanguage", Vec2(1, 0.5f), Vec2(1, 0.5f), Vec2(320, 80), Vec2(-30, 0),
              ui::Txt("settings.language_name"), 42, Vec4(1), zk::TextAlign::Right);
 
-    zk::GameObject& name = ui::Rect(panel, "Username", kCentre, kCentre, Vec2(760, 96), Vec2(0, 270));
+    zk::GameObject& name = ui::Rect(panel, "Username", kCentre, kCentre, Vec2(760, 96), Vec2(0, 220));
     ui::Text(name, "TxtCaption", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(160, 80), Vec2(0), ui::Txt("settings.name"), 40, ui::AccentColour,
              zk::TextAlign::Left);
     zk::Image& box = ui::Panel(name, "InputName", Vec2(1, 0.5f), Vec2(1, 0.5f), Vec2(580, 86), Vec2(0),
@@ -211,9 +211,9 @@ void BuildSettings(zk::GameObject& canvas)
     nameSlot.Input = &field;
     popup.Username = &nameSlot;
 
-    ui::PressButton(panel, "ButtonShare", Vec2(-195, 410), Vec2(370, 100), ui::Txt("settings.share"), ui::PlainColour, popup,
+    ui::PressButton(panel, "ButtonShare", Vec2(-195, 340), Vec2(370, 100), ui::Txt("settings.share"), ui::PlainColour, popup,
                     &PopupSettings::OnClickShare);
-    ui::PressButton(panel, "ButtonRate", Vec2(195, 410), Vec2(370, 100), ui::Txt("settings.rate"), ui::GoColour, popup,
+    ui::PressButton(panel, "ButtonRate", Vec2(195, 340), Vec2(370, 100), ui::Txt("settings.rate"), ui::GoColour, popup,
                     &PopupSettings::OnClickRate);
 }
 
