@@ -10,6 +10,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
@@ -56,12 +57,17 @@ inline bool HasWords(const std::string& text)
 // Labels that show data rather than a text of the game.
 inline bool IsDataLabel(const zk::GameObject& go)
 {
-    static const std::set<std::string> names = {"TxtUserName", "TxtRivalName", "Text" /* a typed name */};
+    static const std::set<std::string> names = {"TxtUserName", "TxtRivalName"};
     const std::string& name = go.Name();
     if (names.count(name))
         return true;
-    // A participant's name on a rank row or a name plate.
     const zk::Transform* parent = go.transform().Parent();
+    // What the player typed into a text field.
+    if (parent && parent->gameObject().GetComponent<zk::InputField>())
+        if (const auto* field = parent->gameObject().GetComponent<zk::InputField>(); field->TextComponent.Get() ==
+                                                                                       go.GetComponent<zk::Label>())
+            return true;
+    // A participant's name on a rank row or a name plate.
     return name == "TxtName" && parent && (parent->gameObject().Name().rfind("Slot_", 0) == 0 ||
                                            parent->gameObject().Name() == "MyRank" ||
                                            parent->gameObject().Name() == "NamePlate");
