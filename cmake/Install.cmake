@@ -28,7 +28,7 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/linux/zarvok.metainfo.xml
                ${CMAKE_BINARY_DIR}/packaging/zarvok.metainfo.xml @ONLY)
 
 install(TARGETS zarvok RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/levels ${CMAKE_SOURCE_DIR}/content/flags
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/levels ${CMAKE_SOURCE_DIR}/content/flags ${CMAKE_SOURCE_DIR}/content/strings
         DESTINATION ${CMAKE_INSTALL_DATADIR}/zarvok)
 install(FILES ${CMAKE_SOURCE_DIR}/content/names.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/zarvok)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/content/sounds ${CMAKE_BINARY_DIR}/content/navmesh

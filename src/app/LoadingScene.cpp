@@ -20,7 +20,7 @@ void LoadingScene::Start()
     if (zk::GameObject* view = (_newDeploy ? NewDeploy : OldDeploy).Get())
         view->SetActive(true);
     if (zk::Label* title = TxtTitle.Get())
-        title->SetText(_newDeploy ? "向地球部署" : "加载中...");
+        title->SetTextKey(_newDeploy ? "loading.new_deploy" : "loading.old_deploy");
     if (_newDeploy)
         GameSave::SetCurrentZarvokId(equipped);
     _wait = _newDeploy ? NewDeploySeconds : OldDeploySeconds;

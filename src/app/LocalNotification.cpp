@@ -1,5 +1,7 @@
 #include "app/LocalNotification.h"
 
+#include "platform/text/Strings.h"
+
 #include "data/LoginRewardModels.h"
 #include "platform/core/Log.h"
 #include "platform/datetime/Clock.h"
@@ -28,7 +30,7 @@ void LocalNotification::SendLoginClaimZarvok()
     if (LoginRewardModels::IsMaxDay())
         return;
     zk::Services::Notifications().Schedule(
-        {Title, Text, ChannelId, zk::Clock::Now() + std::chrono::hours(24)});
+        {Title, zk::Tr(TextKey), ChannelId, zk::Clock::Now() + std::chrono::hours(24)});
 }
 
 } // namespace zarvok

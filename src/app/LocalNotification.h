@@ -16,7 +16,7 @@ public:
     static constexpr const char* ChannelDescription = "Generic notifications";
     static constexpr int ChannelImportance = 3;
     static constexpr const char* Title = "Zarvok - Tolva Tolvar";
-    static constexpr const char* Text = "每天玩游戏获得1个免费怪物";
+    static constexpr const char* TextKey = "notification.daily"; // "每天玩游戏获得1个免费怪物"
 
     // Called once by the splash when the app starts.
     void Init();

@@ -1,5 +1,7 @@
 #include "app/PopupDeployMode.h"
 
+#include "platform/text/Strings.h"
+
 #include "app/DeployCircleUI.h"
 #include "common/sound/SoundUtils.h"
 #include "data/GameModels.h"
@@ -19,12 +21,12 @@ void PopupDeployMode::Show()
     SoundUtils::PopupShow();
     const int maxLevel = GameModels::GetGameData().MaxLevel;
     if (zk::Label* level = TxtCampaignLevel.Get())
-        level->SetText("当前关卡: " + std::to_string(maxLevel));
+        level->SetTextKey("deploy.campaign_level", zk::TextArgs(maxLevel));
     const bool locked = maxLevel <= Constants::MultiPlayerRequire;
     if (zk::Label* lock = TxtMultiPlayerLock.Get()) {
         lock->gameObject().SetActive(locked);
         if (locked)
-            lock->SetText("Require level " + std::to_string(Constants::MultiPlayerRequire));
+            lock->SetTextKey("deploy.require_level", zk::TextArgs(Constants::MultiPlayerRequire));
     }
     if (zk::GameObject* mask = MultiPlayerMask.Get())
         mask->SetActive(locked);

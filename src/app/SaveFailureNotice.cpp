@@ -45,7 +45,7 @@ void SaveFailureNotice::Update()
 {
     if (!Pending() || !TooltipMessageUI::Exists())
         return;
-    TooltipMessageUI::Instance().Show(Message, ShowSeconds);
+    TooltipMessageUI::Instance().ShowKey(MessageKey, {}, ShowSeconds);
     g_told = true;
 }
 

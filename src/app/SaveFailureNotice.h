@@ -13,7 +13,7 @@ namespace zarvok {
 
 class SaveFailureNotice : public zk::Component {
 public:
-    static constexpr std::string_view Message = "Progress cannot be saved";
+    static constexpr const char* MessageKey = "notice.save_failed"; // "Progress cannot be saved"
     static constexpr float ShowSeconds = 3.0f;
 
     // Sets zk::Settings::OnWriteFailed to raise the flag; called by the run

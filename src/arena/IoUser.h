@@ -1,6 +1,8 @@
 #pragma once
 // One participant of an arena match: the player (id 0) or a rival.
 
+#include "platform/text/Strings.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,11 +19,11 @@ struct IoUser {
 };
 
 // A name as the arena's screens show it: a player who never set one (the
-// first-run name is blank) reads "You" rather than an empty row.
+// first-run name is blank) reads "You" (in the language in use) rather than an empty row.
 inline std::string ShownName(std::string_view name, bool isPlayer)
 {
     if (isPlayer && name.find_first_not_of(" \t") == std::string_view::npos)
-        return "You";
+        return zk::Tr("arena.you");
     return std::string(name);
 }
 

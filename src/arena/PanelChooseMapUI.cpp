@@ -1,5 +1,7 @@
 #include "arena/PanelChooseMapUI.h"
 
+#include "platform/text/Strings.h"
+
 #include "arena/IoManager.h"
 #include "arena/PopupMultiPlayerConfig.h"
 #include "data/GameModels.h"
@@ -21,7 +23,7 @@ void PanelChooseMapUI::Show()
     ui_refs::SetShown(ButtonJoinMap2, open);
     ui_refs::SetShown(Map2Mask, !open);
     if (!open)
-        ui_refs::SetText(TxtRequire, "Require LV." + std::to_string(Constants::MultiPlayerMap2));
+        ui_refs::SetTextKey(TxtRequire, "arena.require_map2", zk::TextArgs(Constants::MultiPlayerMap2));
 }
 
 void PanelChooseMapUI::OnClickJoinMap1()

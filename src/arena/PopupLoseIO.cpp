@@ -32,13 +32,13 @@ void PopupLoseIO::Show()
         ui_refs::SetShown(AtomBomb, true);
         if (zk::Image* flag = Flag.Get())
             flag->gameObject().SetActive(false);
-        ui_refs::SetText(TxtRivalName, BombName);
+        ui_refs::SetTextKey(TxtRivalName, BombNameKey);
         ui_refs::ShowOnly(DinoList, -1);
     }
     // Otherwise the name and flag keep what the screen holds.
     ui_refs::SetText(TxtMeat, std::to_string(mine ? mine->TotalEnemy : 0));
     ArenaCredit::Credit(false);
-    zk::Log::Info("Arena match lost to " + (killer ? killer->UserInfo.UserName : std::string(mine && mine->IsDeathByBomb ? BombName : "an unknown cause")));
+    zk::Log::Info("Arena match lost to " + (killer ? killer->UserInfo.UserName : std::string(mine && mine->IsDeathByBomb ? "the atom bomb" : "an unknown cause")));
 }
 
 bool PopupLoseIO::IsShown() const

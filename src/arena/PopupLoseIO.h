@@ -17,7 +17,7 @@ namespace zarvok {
 
 class PopupLoseIO : public SingletonGame<PopupLoseIO> {
 public:
-    static constexpr const char* BombName = "Atom Bomb";
+    static constexpr const char* BombNameKey = "arena.bomb_name"; // "Atom Bomb"
 
     zk::Ref<::zarvok::PopupBase> PopupBase;
     zk::Ref<zk::Image> Flag;

@@ -1,5 +1,7 @@
 #include "arena/PopupWinIO.h"
 
+#include "platform/text/Strings.h"
+
 #include "app/AdsManager.h"
 #include "arena/ArenaCredit.h"
 #include "arena/ArenaOrder.h"
@@ -34,12 +36,12 @@ void PopupWinIO::Show()
     // Frozen at the end counts as dead; only a kill or the bomb puts the player out.
     const bool alive = mine && !mine->IsEndIo();
     if (alive) {
-        ui_refs::SetText(TxtTitle, "#" + std::to_string(mine->RankIndex + 1) + " MATCH ENDED!");
+        ui_refs::SetTextKey(TxtTitle, "arena.match_ended", zk::TextArgs(mine->RankIndex + 1));
         for (size_t i = 0; i < final.size() && i < TopRows; ++i)
             _rows.push_back(final[i]);
         _bottom = mine->RankIndex > 3 ? mine : final.back();
     } else {
-        ui_refs::SetText(TxtTitle, "YOU LOSE");
+        ui_refs::SetTextKey(TxtTitle, "arena.you_lose");
         const std::vector<DinoProfile*> lose = arena_order::LoseOrder(room);
         for (size_t i = 0; i < lose.size() && i < TopRows; ++i)
             _rows.push_back(lose[i]);

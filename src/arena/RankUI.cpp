@@ -1,5 +1,7 @@
 #include "arena/RankUI.h"
 
+#include "platform/text/Strings.h"
+
 #include "arena/RankSlot.h"
 #include "data/StringUtils.h"
 #include "framework/UiRefs.h"
@@ -27,7 +29,7 @@ void RankUI::Show()
         return; // once per match: a second call would count every death twice
     _shown = true;
     ui_refs::SetShown(Panel, true);
-    ui_refs::SetText(TxtKill, "Kill 0");
+    ui_refs::SetTextKey(TxtKill, "arena.kill_none");
     _slotRoomList.clear();
     const auto& profiles = RoomManager::Instance().DinoProfiles;
     if (profiles.empty())
@@ -96,7 +98,7 @@ void RankUI::ReRank()
 void RankUI::UpdateKill()
 {
     _totalKill += 1;
-    ui_refs::SetText(TxtKill, "Kill " + std::to_string(_totalKill));
+    ui_refs::SetTextKey(TxtKill, "arena.kill", zk::TextArgs(_totalKill));
     if (_totalKill >= RoomManager::Instance().MaxPlayer - 1) {
         StopAllRoutines();
         GameManager::Instance().WinIO();

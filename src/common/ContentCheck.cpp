@@ -1,6 +1,7 @@
 #include "common/ContentCheck.h"
 
 #include "common/ContentFolders.h"
+#include "common/TextTables.h"
 
 #include <filesystem>
 #include <fstream>
@@ -48,7 +49,8 @@ std::string CheckListed(const std::string& folder, const char* list, const char*
 std::string MissingContent()
 {
     const std::string flag = zk::Resources::ContentDirectory() + "/flags/default.png";
-    for (const std::string& file : {CampaignTablePath(), ArenaTablePath(), LevelKindsPath(), NamesPath(), flag})
+    for (const std::string& file : {CampaignTablePath(), ArenaTablePath(), LevelKindsPath(), NamesPath(), flag,
+                                    TextTablePath(zk::Language::Chinese), TextTablePath(zk::Language::English)})
         if (!IsFile(file))
             return "content incomplete: " + file + " is missing (set ZARVOK_CONTENT to the game's content folder)";
     if (std::string line = CheckListed(SoundFolder(), "clips.txt", "sound clips", "zarvok_sounds"); !line.empty())

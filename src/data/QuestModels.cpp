@@ -20,21 +20,21 @@ std::vector<QuestConfig> BuildQuests()
         Targets Values;
     };
     const Row rows[] = {
-        {"击杀 [d] 公民", {100, 200, 500, 1000, 3000, 6000, 10000, 20000, 50000, 100000}},
-        {"摧毁 [d] 建筑物", {10, 50, 100, 300, 600, 1000, 3000, 5000, 10000, 30000}},
-        {"击杀 [d] 敌人", {5, 15, 30, 50, 100, 300, 500, 1000, 2000, 5000}},
-        {"摧毁 [d] 车辆", {50, 100, 300, 500, 800, 1000, 2000, 3000, 5000, 10000}},
-        {"玩游戏 [d] 次", {1, 5, 10, 20, 40, 60, 80, 100, 200, 300}},
-        {"摧毁 [d] 市中心体育场", Landmark},
-        {"摧毁 [d] 埃菲尔铁塔", Landmark},
-        {"摧毁 [d] 自由女神像", Landmark},
-        {"摧毁 [d] 帆船酒店", Landmark},
-        {"摧毁 [d] 哈利法塔", Landmark},
-        {"摧毁 [d] 伊丽莎白大厦（大本钟）", Landmark},
-        {"摧毁 [d] 克里姆林宫", Landmark},
-        {"摧毁 [d] 台北101大楼", Landmark},
-        {"摧毁 [d] 比萨斜塔", Landmark},
-        {"摧毁 [d] 巨石阵", Landmark},
+        {"quest.kill_citizen", {100, 200, 500, 1000, 3000, 6000, 10000, 20000, 50000, 100000}},
+        {"quest.destroy_building", {10, 50, 100, 300, 600, 1000, 3000, 5000, 10000, 30000}},
+        {"quest.kill_rival", {5, 15, 30, 50, 100, 300, 500, 1000, 2000, 5000}},
+        {"quest.destroy_vehicle", {50, 100, 300, 500, 800, 1000, 2000, 3000, 5000, 10000}},
+        {"quest.play_arena", {1, 5, 10, 20, 40, 60, 80, 100, 200, 300}},
+        {"quest.stadium", Landmark},
+        {"quest.eiffel", Landmark},
+        {"quest.liberty", Landmark},
+        {"quest.burj_al_arab", Landmark},
+        {"quest.burj_khalifa", Landmark},
+        {"quest.big_ben", Landmark},
+        {"quest.kremlin", Landmark},
+        {"quest.taipei", Landmark},
+        {"quest.pisa", Landmark},
+        {"quest.stonehenge", Landmark},
     };
     std::vector<QuestConfig> quests;
     int32_t id = 0;

@@ -15,7 +15,7 @@ struct QuestConfig {
     static constexpr int Steps = 10;
 
     int32_t Id = 0;
-    // "[d]" stands for the current target.
+    // The key of the title in the text table; its {0} is the current target.
     std::string Title;
     std::array<int32_t, Steps> Values{};
     std::array<int32_t, Steps> MeatRewards{};

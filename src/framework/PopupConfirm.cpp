@@ -2,6 +2,7 @@
 
 #include "framework/UiRefs.h"
 #include "platform/ui/Button.h"
+#include "platform/text/Strings.h"
 
 namespace zarvok {
 
@@ -26,8 +27,8 @@ PopupConfirm& PopupConfirm::Show(std::string_view title, std::string_view text, 
     SetText(TxtMessage, text);
     SetShown(ButtonYes, true);
     SetShown(ButtonNo, true);
-    SetText(TxtNo, "No");
-    SetText(TxtYes, "确定");
+    ui_refs::SetTextKey(TxtNo, "confirm.no");
+    ui_refs::SetTextKey(TxtYes, "confirm.yes");
     if (yes)
         YesCallback = std::move(yes);
     if (no)
@@ -36,6 +37,15 @@ PopupConfirm& PopupConfirm::Show(std::string_view title, std::string_view text, 
         popup->Show();
     if (PlayPopupSound)
         PlayPopupSound();
+    return *this;
+}
+
+PopupConfirm& PopupConfirm::Show(zk::TextKey title, zk::TextKey text, std::function<void()> yes,
+                                 std::function<void()> no)
+{
+    Show(std::string_view{}, std::string_view{}, std::move(yes), std::move(no));
+    ui_refs::SetTextKey(TxtTitle, title.Key);
+    ui_refs::SetTextKey(TxtMessage, text.Key);
     return *this;
 }
 

@@ -6,6 +6,7 @@
 
 #include "framework/PopupBase.h"
 #include "framework/SingletonGame.h"
+#include "platform/text/Strings.h"
 #include "platform/ui/Label.h"
 
 #include <functional>
@@ -30,6 +31,9 @@ public:
 
     // Empty callbacks leave the stored ones as they are.
     PopupConfirm& Show(std::string_view title, std::string_view text, std::function<void()> yes = {},
+                       std::function<void()> no = {});
+    // The same with the title and text from the text table.
+    PopupConfirm& Show(zk::TextKey title, zk::TextKey text, std::function<void()> yes = {},
                        std::function<void()> no = {});
     PopupConfirm& HideYes();
     PopupConfirm& HideNo();

@@ -10,6 +10,12 @@ void SetText(const zk::Ref<zk::Label>& label, std::string_view text)
         l->SetText(text);
 }
 
+void SetTextKey(const zk::Ref<zk::Label>& label, std::string_view key, std::vector<std::string> args)
+{
+    if (zk::Label* l = label.Get())
+        l->SetTextKey(key, std::move(args));
+}
+
 void SetShown(const zk::Ref<zk::GameObject>& object, bool shown)
 {
     if (zk::GameObject* o = object.Get())

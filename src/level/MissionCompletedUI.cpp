@@ -1,5 +1,7 @@
 #include "level/MissionCompletedUI.h"
 
+#include "platform/text/Strings.h"
+
 #include "level/GameManager.h"
 #include "level/LevelManager.h"
 #include "level/MissionText.h"
@@ -33,7 +35,7 @@ void MissionCompletedUI::Show()
     if (zk::Label* txt = TxtMission.Get()) {
         const GameManager& gm = GameManager::Instance();
         if (const LevelManager* level = gm.CurrentLevel.Get(); level && level->LevelGameType)
-            txt->SetText(MissionText(level->LevelGameType->GameType, level->LevelGameType->MaxValue));
+            txt->SetTextKey(MissionTextKey(level->LevelGameType->GameType), zk::TextArgs(level->LevelGameType->MaxValue));
     }
     // Started on the banner itself, which stays active while its panel shows.
     StartRoutine("ShowRoutine", ShowRoutine());

@@ -1,25 +1,28 @@
 #include "level/MissionText.h"
 
+#include "platform/text/Strings.h"
+
 namespace zarvok {
 
-std::string MissionText(GameEnum::GameType type, int maxValue)
+const char* MissionTextKey(GameEnum::GameType type)
 {
-    const std::string n = std::to_string(maxValue);
     switch (type) {
     case GameEnum::GameType::KillCitizen:
-        return "Kill " + n + " Citizen.";
+        return "mission.kill_citizen";
     case GameEnum::GameType::KillRival:
-        return "Kill " + n + " Rival.";
+        return "mission.kill_rival";
     case GameEnum::GameType::LevelUp:
-        return "将怪物升级到等级 " + n;
+        return "mission.level_up";
     case GameEnum::GameType::DestroyBuilding:
-        return "Destroy " + n + " Building";
+        return "mission.destroy_building";
     case GameEnum::GameType::FleeBomb:
-        return "Run away from " + n + " rocket";
+        return "mission.flee_bomb";
     case GameEnum::GameType::Bonus:
-        return "Bonus";
+        return "mission.bonus";
     }
-    return {};
+    return "mission.bonus";
 }
+
+std::string MissionText(GameEnum::GameType type, int maxValue) { return zk::Tr(MissionTextKey(type), maxValue); }
 
 } // namespace zarvok

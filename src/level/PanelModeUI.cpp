@@ -1,5 +1,7 @@
 #include "level/PanelModeUI.h"
 
+#include "platform/text/Strings.h"
+
 #include "common/effects/TooltipMessageUI.h"
 #include "level/GameManager.h"
 #include "level/LevelManager.h"
@@ -14,7 +16,7 @@
 
 namespace zarvok {
 
-std::string PanelModeUI::BonusMessage(int level) { return "关卡 " + std::to_string(level) + ": 奖励"; }
+std::string PanelModeUI::BonusMessage(int level) { return zk::Tr(BonusMessageKey, level); }
 
 void PanelModeUI::Init(GameEnum::GameType type, int32_t maxValue)
 {
@@ -89,7 +91,7 @@ void PanelModeUI::ListenToPlayer(GameEnum::GameType type)
 void PanelModeUI::ShowTooltip(GameEnum::GameType type, int32_t maxValue)
 {
     if (type == GameEnum::GameType::Bonus) {
-        TooltipMessageUI::Instance().Show(BonusMessage(GameSave::GetCurrentLevel()), BonusMessageTime);
+        TooltipMessageUI::Instance().ShowKey(BonusMessageKey, zk::TextArgs(GameSave::GetCurrentLevel()), BonusMessageTime);
         return;
     }
     if (PopupMission::Exists())

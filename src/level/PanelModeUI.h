@@ -30,6 +30,7 @@ public:
 
     ModeBase* CurrentModeBase() const { return _currentModeBase.Get(); }
     // "关卡 <level>: 奖励", shown when a bonus level starts.
+    static constexpr const char* BonusMessageKey = "bonus.message";
     static std::string BonusMessage(int level);
 
 private:

@@ -19,6 +19,7 @@ namespace zarvok::popup {
 
 using ui_refs::SetShown;
 using ui_refs::SetText;
+using ui_refs::SetTextKey;
 using ui_refs::ShowOnly;
 
 // What the player's zarvok has eaten in this level; 0 without one.

@@ -1,5 +1,7 @@
 #include "level/PopupLose.h"
 
+#include "platform/text/Strings.h"
+
 #include "app/AdsManager.h"
 #include "app/AdsRewardID.h"
 #include "app/GameAnalytic.h"
@@ -26,7 +28,7 @@ void PopupLose::Show()
     SoundUtils::Lose();
 
     _totalMeat = popup::PlayerTotalEnemy();
-    popup::SetText(TxtTitle, "关卡 " + std::to_string(GameSave::GetCurrentLevel()) + " Defeat");
+    popup::SetTextKey(TxtTitle, "lose.title", zk::TextArgs(GameSave::GetCurrentLevel()));
     popup::SetText(TxtMeat, std::to_string(_totalMeat));
 
     GameModels::SetMeat(_totalMeat);

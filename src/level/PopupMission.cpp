@@ -9,6 +9,7 @@
 #include "vocab/GameSave.h"
 
 #include <string>
+#include "platform/text/Strings.h"
 
 namespace zarvok {
 
@@ -17,10 +18,10 @@ void PopupMission::Show(GameEnum::GameType type, int32_t maxValue)
     zk::Time::SetTimeScale(SlowTimeScale);
     if (::zarvok::PopupBase* p = PopupBase.Get())
         p->Show();
-    popup::SetText(TxtTitle, "关卡 " + std::to_string(GameSave::GetCurrentLevel()) + " 任务");
+    popup::SetTextKey(TxtTitle, "mission.title", zk::TextArgs(GameSave::GetCurrentLevel()));
     popup::ShowOnly(MissionList, static_cast<int32_t>(type));
     popup::ShowOnly(ZarvokList, type == GameEnum::GameType::LevelUp ? DinoModels::GetData().DinoEquipId : -1);
-    popup::SetText(TxtMission, MissionText(type, maxValue));
+    popup::SetTextKey(TxtMission, MissionTextKey(type), zk::TextArgs(maxValue));
     UiManager::Instance().Visible(false);
     OnShowCallback.Invoke();
 }

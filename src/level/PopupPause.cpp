@@ -34,7 +34,7 @@ bool PopupPause::IsShown() const
     return p && p->IsShow();
 }
 
-void PopupPause::ShowBlood() { popup::SetText(TxtBlood, SettingSave::IsBloodOn() ? BloodOnText : BloodOffText); }
+void PopupPause::ShowBlood() { popup::SetTextKey(TxtBlood, SettingSave::IsBloodOn() ? BloodOnKey : BloodOffKey); }
 
 void PopupPause::OnClickResume()
 {

@@ -17,8 +17,8 @@ namespace zarvok {
 
 class PopupPause : public SingletonGame<PopupPause> {
 public:
-    static constexpr std::string_view BloodOnText = "Blood : On";
-    static constexpr std::string_view BloodOffText = "Blood : Off";
+    static constexpr const char* BloodOnKey = "pause.blood_on";   // "Blood : On"
+    static constexpr const char* BloodOffKey = "pause.blood_off"; // "Blood : Off"
 
     zk::Ref<::zarvok::PopupBase> PopupBase;
     zk::Ref<zk::Label> TxtBlood;

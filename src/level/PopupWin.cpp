@@ -1,5 +1,7 @@
 #include "level/PopupWin.h"
 
+#include "platform/text/Strings.h"
+
 #include "app/AdsManager.h"
 #include "app/AdsRewardID.h"
 #include "app/GameAnalytic.h"
@@ -39,7 +41,7 @@ void PopupWin::Show()
 
     const int64_t total = int64_t{popup::PlayerTotalEnemy()} + LevelUtils::GetMeatReward();
     _totalMeat = static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
-    popup::SetText(TxtTitle, "关卡 " + std::to_string(level) + " 完成");
+    popup::SetTextKey(TxtTitle, "win.title", zk::TextArgs(level));
     popup::SetText(TxtMeat, std::to_string(_totalMeat));
 
     GameModels::SetMeat(_totalMeat);
@@ -62,7 +64,7 @@ void PopupWin::ShowDinoNext(int32_t level)
     for (const auto& reward : DinoList)
         if (DinoReward* d = reward.Get())
             d->SetActive(d->Id == next.Id);
-    popup::SetText(TxtLevelReward, "关卡 " + std::to_string(level) + "/" + std::to_string(next.LevelUnlock));
+    popup::SetTextKey(TxtLevelReward, "win.level_reward", zk::TextArgs(level, next.LevelUnlock));
     if (zk::Image* bar = BarReward.Get())
         bar->SetFillAmount(std::min(static_cast<float>(level) / static_cast<float>(next.LevelUnlock), 1.0f));
     if (level < next.LevelUnlock)

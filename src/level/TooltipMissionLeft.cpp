@@ -1,5 +1,7 @@
 #include "level/TooltipMissionLeft.h"
 
+#include "platform/text/Strings.h"
+
 #include "level/GameManager.h"
 #include "level/LevelManager.h"
 #include "platform/tween/Tweens.h"
@@ -18,24 +20,29 @@ bool IsBonusLevel() { return CurrentType() == GameEnum::GameType::Bonus; }
 
 } // namespace
 
-std::string TooltipMissionLeft::Message(GameEnum::GameType type, int value)
+const char* TooltipMissionLeft::MessageKey(GameEnum::GameType type)
 {
-    std::string text = std::to_string(value);
     switch (type) {
     case GameEnum::GameType::KillCitizen:
-        return text + " 公民离开";
+        return "left.kill_citizen";
     case GameEnum::GameType::KillRival:
-        return text + " rivals left";
+        return "left.kill_rival";
     case GameEnum::GameType::LevelUp:
-        return text + " more level";
+        return "left.level_up";
     case GameEnum::GameType::DestroyBuilding:
-        return text + " building left";
+        return "left.destroy_building";
     case GameEnum::GameType::FleeBomb:
-        return text + " rocket left";
+        return "left.flee_bomb";
     case GameEnum::GameType::Bonus:
         break;
     }
-    return text;
+    return nullptr;
+}
+
+std::string TooltipMissionLeft::Message(GameEnum::GameType type, int value)
+{
+    const char* key = MessageKey(type);
+    return key ? zk::Tr(key, value) : std::to_string(value);
 }
 
 void TooltipMissionLeft::Show(int value)
@@ -48,7 +55,8 @@ void TooltipMissionLeft::Show(int value)
     zk::Transform& t = panel->transform();
     t.SetLocalPosition(Vec3(StartX, t.LocalPosition().y, 0.0f));
     if (zk::Label* txt = TxtMessage.Get())
-        txt->SetText(Message(CurrentType(), value));
+        if (const char* key = MessageKey(CurrentType()))
+            txt->SetTextKey(key, zk::TextArgs(value));
     zk::Tweens::LocalMoveX(t, EndX, SlideTime).OnComplete([self = zk::Ref<TooltipMissionLeft>(this)] {
         if (TooltipMissionLeft* tip = self.Get()) {
             tip->_isAction = false;

@@ -29,6 +29,8 @@ public:
 
     // "<value>" followed by the objective's words.
     static std::string Message(GameEnum::GameType type, int value);
+    // The key of that message in the text table; none for a bonus level.
+    static const char* MessageKey(GameEnum::GameType type);
 
 private:
     zk::Routine HideRoutine();

@@ -1,5 +1,7 @@
 #include "menu/PanelUpgradeUI.h"
 
+#include "platform/text/Strings.h"
+
 #include "app/AdsManager.h"
 #include "app/AdsRewardID.h"
 #include "data/DinoModels.h"
@@ -21,8 +23,8 @@ namespace zarvok {
 using ui_refs::SetShown;
 using ui_refs::SetText;
 
-std::string PanelUpgradeUI::DailyRewardText(int32_t day) { return "玩游戏 " + std::to_string(day) + " "; }
-std::string PanelUpgradeUI::LevelRequiredText(int32_t level) { return "通过关卡 " + std::to_string(level); }
+std::string PanelUpgradeUI::DailyRewardText(int32_t day) { return zk::Tr("lab.daily_day", day); }
+std::string PanelUpgradeUI::LevelRequiredText(int32_t level) { return zk::Tr("lab.level_required", level); }
 
 void PanelUpgradeUI::Start()
 {
@@ -78,13 +80,13 @@ void PanelUpgradeUI::Show()
             SetShown(ButtonUnlockNow, true);
         } else {
             SetShown(LevelUnlock, true);
-            SetText(TxtLevelRequired, LevelRequiredText(_dinoConfig->LevelUnlock));
+            ui_refs::SetTextKey(TxtLevelRequired, "lab.level_required", zk::TextArgs(_dinoConfig->LevelUnlock));
         }
         break;
     case GameEnum::DinoUnlockType::DailyReward:
         SetShown(DailyReward, true);
         if (const LoginRewardConfig* day = LoginRewardModels::GetLoginRewardConfigByValue(_dinoConfig->Id))
-            SetText(TxtDailyReward, DailyRewardText(day->Day));
+            ui_refs::SetTextKey(TxtDailyReward, "lab.daily_day", zk::TextArgs(day->Day));
         break;
     case GameEnum::DinoUnlockType::WatchAds:
         SetShown(WatchAds, true);
@@ -106,7 +108,7 @@ void PanelUpgradeUI::OnClickBuyMeat()
     if (!_dinoConfig || _dinoConfig->UnLockType != GameEnum::DinoUnlockType::Meat)
         return;
     if (GameModels::GetGameData().Meat < _dinoConfig->Meat) {
-        PopupConfirm::Instance().Show(NoMeatTitle, NoMeatText);
+        PopupConfirm::Instance().Show(zk::Txt(NoMeatTitle), zk::Txt(NoMeatText));
         return;
     }
     PanelMeatUI::Instance().UpdateMeat(-_dinoConfig->Meat);

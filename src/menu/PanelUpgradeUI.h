@@ -21,8 +21,8 @@ class ButtonUpgradeUI;
 
 class PanelUpgradeUI : public SingletonGame<PanelUpgradeUI> {
 public:
-    static constexpr const char* NoMeatTitle = "Warning";
-    static constexpr const char* NoMeatText = "肉不够";
+    static constexpr const char* NoMeatTitle = "confirm.warning"; // "Warning"
+    static constexpr const char* NoMeatText = "lab.no_meat";      // "肉不够"
 
     zk::Ref<zk::GameObject> Panel;
     zk::AnimationCurve Curve;

@@ -1,5 +1,7 @@
 #include "menu/PopupSettings.h"
 
+#include "platform/text/Strings.h"
+
 #include "common/effects/TooltipMessageUI.h"
 #include "common/sound/SoundUtils.h"
 #include "menu/SettingSlots.h"
@@ -19,7 +21,7 @@ std::string PopupSettings::StoreUrl()
 
 std::string PopupSettings::ShareMessage()
 {
-    return std::string(ShareSubject) + "\n" + ShareText + "\n" + StoreUrl();
+    return std::string(ShareSubject) + "\n" + zk::Tr(ShareTextKey) + "\n" + StoreUrl();
 }
 
 void PopupSettings::Show()
@@ -55,7 +57,7 @@ void PopupSettings::OnClickShare()
 {
     const bool copied = zk::Services::System().SetClipboardText(ShareMessage());
     if (TooltipMessageUI::Exists())
-        TooltipMessageUI::Instance().Show(copied ? SharedMessage : ShareFailedMessage, MessageSeconds);
+        TooltipMessageUI::Instance().ShowKey(copied ? SharedMessage : ShareFailedMessage, {}, MessageSeconds);
 }
 
 void PopupSettings::OnClickRate()

@@ -21,9 +21,9 @@ class SettingUsernameSlot;
 class PopupSettings : public SingletonGame<PopupSettings> {
 public:
     static constexpr const char* ShareSubject = "Zarvok - Tolva Tolvar";
-    static constexpr const char* ShareText = "Download and share game with your friends.";
-    static constexpr const char* SharedMessage = "已复制到剪贴板";
-    static constexpr const char* ShareFailedMessage = "Cannot copy to the clipboard";
+    static constexpr const char* ShareTextKey = "settings.share_text"; // "Download and share game with your friends."
+    static constexpr const char* SharedMessage = "settings.copied";
+    static constexpr const char* ShareFailedMessage = "settings.copy_failed";
     static constexpr float MessageSeconds = 2.0f;
 
     zk::Ref<::zarvok::PopupBase> PopupBase;

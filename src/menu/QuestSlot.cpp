@@ -1,5 +1,7 @@
 #include "menu/QuestSlot.h"
 
+#include "platform/text/Strings.h"
+
 #include "app/PopupDeployMode.h"
 #include "framework/UiRefs.h"
 #include "menu/NotifyQuestUI.h"
@@ -18,11 +20,7 @@ using ui_refs::SetText;
 
 std::string QuestSlot::TitleFor(const QuestConfig& c, int32_t target)
 {
-    std::string title = c.Title;
-    const std::string mark = "[d]";
-    if (size_t at = title.find(mark); at != std::string::npos)
-        title.replace(at, mark.size(), std::to_string(target));
-    return title;
+    return zk::Tr(c.Title, target);
 }
 
 void QuestSlot::SetFill(float fill)
@@ -39,7 +37,7 @@ void QuestSlot::Config(const QuestConfig& c)
     SetShown(TickIcon, false);
     _owner = QuestModels::GetQuestOwner(c.Id);
     if (!_owner) {
-        SetText(TxtTitle, TitleFor(c, c.Values[0]));
+        ui_refs::SetTextKey(TxtTitle, c.Title, zk::TextArgs(c.Values[0]));
         SetText(TxtProgress, "0/" + std::to_string(c.Values[0]));
         SetFill(0.0f);
         SetShown(ButtonGo, true);
@@ -49,7 +47,7 @@ void QuestSlot::Config(const QuestConfig& c)
     // A damaged index reads the nearest real step.
     const size_t step = static_cast<size_t>(std::clamp(_owner->Index, 0, QuestConfig::Steps - 1));
     const int32_t target = c.Values[step];
-    SetText(TxtTitle, TitleFor(c, target));
+    ui_refs::SetTextKey(TxtTitle, c.Title, zk::TextArgs(target));
     SetText(TxtProgress, std::to_string(_owner->Amount) + "/" + std::to_string(target));
     float fill = target > 0 ? std::min(1.0f, static_cast<float>(_owner->Amount) / static_cast<float>(target)) : 1.0f;
     if (fill > 0.0f)

@@ -1,5 +1,6 @@
 #include "menu/SettingSlots.h"
 
+#include "common/TextTables.h"
 #include "common/sound/SoundManager.h"
 #include "common/sound/SoundUtils.h"
 #include "data/GameModels.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/store/Settings.h"
+#include "platform/text/Strings.h"
 #include "vocab/SettingKeys.h"
 
 namespace zarvok {
@@ -66,7 +68,7 @@ void SettingBloodSlot::Show()
 {
     const bool on = SettingSave::IsBloodOn();
     if (zk::Label* txt = TxtBlood.Get()) {
-        txt->SetText(on ? OnText : OffText);
+        txt->SetTextKey(on ? OnText : OffText);
         txt->Color = on ? SettingOnColor : SettingOffColor;
     }
 }
@@ -78,6 +80,11 @@ void SettingBloodSlot::OnClick()
     else
         SettingSave::BloodOn();
     Show();
+}
+
+void SettingLanguageSlot::OnClick()
+{
+    ChooseLanguage(zk::Strings::Current() == zk::Language::Chinese ? zk::Language::English : zk::Language::Chinese);
 }
 
 void SettingUsernameSlot::Start()

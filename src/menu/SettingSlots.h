@@ -55,12 +55,19 @@ protected:
 
 class SettingBloodSlot : public MonoBase {
 public:
-    static constexpr const char* OnText = "BLOOD : ON";
-    static constexpr const char* OffText = "BLOOD : OFF";
+    static constexpr const char* OnText = "settings.blood_on";   // "BLOOD : ON"
+    static constexpr const char* OffText = "settings.blood_off"; // "BLOOD : OFF"
 
     zk::Ref<zk::Label> TxtBlood;
 
     void Show();
+    void OnClick();
+};
+
+// The language row: each tap switches between Chinese and English and keeps
+// the choice; every open screen shows its texts again in the new language.
+class SettingLanguageSlot : public MonoBase {
+public:
     void OnClick();
 };
 

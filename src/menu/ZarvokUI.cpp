@@ -7,6 +7,7 @@
 #include "menu/TutorialMenuUI.h"
 #include "platform/render/Light.h"
 #include "platform/ui/Image.h"
+#include "platform/text/Strings.h"
 
 namespace zarvok {
 
@@ -18,7 +19,7 @@ void ZarvokUI::Show(int32_t id)
     ui_refs::ShowOnly(DinoList, id);
     const bool owned = DinoModels::IsBuy(id);
     ui_refs::SetShown(PanelLocked, !owned);
-    ui_refs::SetText(TxtName, NameOf(id));
+    ui_refs::SetTextKey(TxtName, "zarvok.name", zk::TextArgs(id + 1));
     if (zk::Light* light = LightLocked.Get())
         light->Color = owned ? ColorUnlock : ColorLock;
     if (owned)
@@ -67,7 +68,7 @@ void ZarvokUI::OnClickDeploy()
     if (DinoModels::IsBuy(IndexId))
         PopupDeployMode::Instance().Show();
     else
-        PopupConfirm::Instance().Show(LockedTitle, LockedText).HideNo();
+        PopupConfirm::Instance().Show(zk::Txt(LockedTitle), zk::Txt(LockedText)).HideNo();
 }
 
 } // namespace zarvok

@@ -22,10 +22,8 @@ namespace zarvok {
 
 class ZarvokUI : public SingletonGame<ZarvokUI> {
 public:
-    static constexpr const char* LockedTitle = "Warning";
-    static constexpr const char* LockedText = "Zarvok is locked";
-
-    static std::string NameOf(int32_t id) { return "Zarvok " + std::to_string(id + 1); }
+    static constexpr const char* LockedTitle = "confirm.warning"; // "Warning"
+    static constexpr const char* LockedText = "lab.zarvok_locked"; // "Zarvok is locked"
 
     zk::Ref<zk::GameObject> PanelLocked;
     zk::Ref<zk::Light> LightLocked;

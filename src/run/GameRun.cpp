@@ -6,6 +6,8 @@
 #include "arena/PopupMultiPlayerConfig.h"
 #include "common/ContentCheck.h"
 #include "common/ContentFolders.h"
+#include "common/TextTables.h"
+#include "platform/text/Strings.h"
 #include "common/sound/SoundManager.h"
 #include "data/GameModels.h"
 #include "data/JsonUtils.h"
@@ -161,6 +163,9 @@ int RunGame(const CommandLine& given)
         zk::Log::Error("zarvok: " + missing);
         return 1;
     }
+    // The player's language, else the system's (LC_ALL, LC_MESSAGES, LANG).
+    UseChosenLanguage();
+    zk::Log::Info(std::string("text: ") + zk::LanguageCode(zk::Strings::Current()));
     recording.TakeProgress(options);
     // Outside services log into the same folder; without one they keep nothing.
     zk::Services::Configure(data.Ok() ? data.Path : std::filesystem::path{});

@@ -29,7 +29,7 @@ Frame MakeFrame(zk::GameObject& canvas, const char* name, Vec2 size);
 // A button centred at `position` in its parent, with press feedback, that
 // calls `handler` on `owner`.
 template <class T>
-zk::Button& PressButton(zk::GameObject& parent, const char* name, Vec2 position, Vec2 size, std::string_view caption,
+zk::Button& PressButton(zk::GameObject& parent, const char* name, Vec2 position, Vec2 size, const Caption& caption,
                         Vec4 colour, T& owner, std::type_identity_t<void (T::*)()> handler)
 {
     zk::Button& button = Button(parent, name, Vec2(0.5f), Vec2(0.5f), size, position, caption, colour);

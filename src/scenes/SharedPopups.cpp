@@ -13,7 +13,7 @@ using zk::Vec4;
 
 const Vec2 kCentre(0.5f);
 
-zk::InputField& TextField(zk::GameObject& parent, const char* name, Vec2 position, Vec2 size, const char* hint,
+zk::InputField& TextField(zk::GameObject& parent, const char* name, Vec2 position, Vec2 size, const ui::Caption& hint,
                           int limit)
 {
     zk::Image& box = ui::Panel(parent, name, kCentre, kCentre, size, position, Vec4(0.92f, 0.92f, 0.95f, 1));
@@ -38,10 +38,10 @@ void BuildPopupConfirm(zk::Scene& scene)
                                52, ui::AccentColour);
     popup.TxtMessage = &ui::Text(*f.Panel, "TxtMessage", kCentre, kCentre, Vec2(820, 140), Vec2(0, -20), "", 42);
     // Their clicks are bound by the box itself when it wakes.
-    zk::Button& yes = ui::Button(*f.Panel, "ButtonYes", kCentre, kCentre, Vec2(260, 90), Vec2(150, 140), "确定",
+    zk::Button& yes = ui::Button(*f.Panel, "ButtonYes", kCentre, kCentre, Vec2(260, 90), Vec2(150, 140), ui::Txt("confirm.yes"),
                                  ui::GoColour);
     yes.gameObject().AddComponent<ButtonUI>();
-    zk::Button& no = ui::Button(*f.Panel, "ButtonNo", kCentre, kCentre, Vec2(260, 90), Vec2(-150, 140), "No",
+    zk::Button& no = ui::Button(*f.Panel, "ButtonNo", kCentre, kCentre, Vec2(260, 90), Vec2(-150, 140), ui::Txt("confirm.no"),
                                 ui::PlainColour);
     no.gameObject().AddComponent<ButtonUI>();
     no.Default = no.Cancel = true; // a key never confirms on its own
@@ -58,7 +58,7 @@ void BuildPopupHack(zk::Scene& scene)
     auto& popup = f.Root->AddComponent<PopupHack>();
     popup.PopupBase = f.Popup;
     zk::GameObject& panel = *f.Panel;
-    ui::Text(panel, "TxtTitle", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(700, 80), Vec2(0, 20), "DEVELOPER", 52,
+    ui::Text(panel, "TxtTitle", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(700, 80), Vec2(0, 20), ui::Txt("dev.title"), 52,
              ui::AccentColour);
     ui::CloseButton(panel, popup, &PopupHack::Hide);
     const Vec2 button(520, 90);
@@ -66,26 +66,26 @@ void BuildPopupHack(zk::Scene& scene)
     // The menu's buttons.
     zk::GameObject& play = ui::Rect(panel, "PanelPlay", kCentre, kCentre, Vec2(760, 100), Vec2(0, -200));
     popup.PanelPlay = &play;
-    popup.Input = &TextField(play, "InputLevel", Vec2(-150, 0), Vec2(400, 90), "Level 1-60", 2);
-    ui::PressButton(play, "ButtonPlay", Vec2(240, 0), Vec2(240, 90), "PLAY", ui::GoColour, popup,
+    popup.Input = &TextField(play, "InputLevel", Vec2(-150, 0), Vec2(400, 90), ui::Txt("dev.level_hint"), 2);
+    ui::PressButton(play, "ButtonPlay", Vec2(240, 0), Vec2(240, 90), ui::Txt("dev.play"), ui::GoColour, popup,
                     &PopupHack::OnClickPlay);
-    popup.BtnTangThit = &ui::PressButton(panel, "BtnTangThit", Vec2(0, -60), button, "+9999999 MEAT", ui::AdColour,
+    popup.BtnTangThit = &ui::PressButton(panel, "BtnTangThit", Vec2(0, -60), button, ui::Txt("dev.meat"), ui::AdColour,
                                          popup, &PopupHack::OnClickTangThit)
                              .gameObject();
-    popup.BtnTangUnlockAll = &ui::PressButton(panel, "BtnTangUnlockAll", Vec2(0, 60), button, "UNLOCK ALL",
+    popup.BtnTangUnlockAll = &ui::PressButton(panel, "BtnTangUnlockAll", Vec2(0, 60), button, ui::Txt("dev.unlock_all"),
                                               ui::PlainColour, popup, &PopupHack::OnClickUnlockAll)
                                   .gameObject();
     // The level's buttons.
-    popup.BtnAnUi = &ui::PressButton(panel, "BtnAnUi", Vec2(0, -200), button, "HIDE / SHOW UI", ui::PlainColour,
+    popup.BtnAnUi = &ui::PressButton(panel, "BtnAnUi", Vec2(0, -200), button, ui::Txt("dev.hide_ui"), ui::PlainColour,
                                      popup, &PopupHack::OnClickAnUi)
                          .gameObject();
-    popup.BtnTangLevel = &ui::PressButton(panel, "BtnTangLevel", Vec2(0, -80), button, "LEVEL UP", ui::GoColour, popup,
+    popup.BtnTangLevel = &ui::PressButton(panel, "BtnTangLevel", Vec2(0, -80), button, ui::Txt("dev.level_up"), ui::GoColour, popup,
                                           &PopupHack::OnClickTangLevel)
                               .gameObject();
-    popup.BtnTangSucManh = &ui::PressButton(panel, "BtnTangSucManh", Vec2(0, 40), button, "POWER x10", ui::AdColour,
+    popup.BtnTangSucManh = &ui::PressButton(panel, "BtnTangSucManh", Vec2(0, 40), button, ui::Txt("dev.power"), ui::AdColour,
                                             popup, &PopupHack::OnClickTangSucManh)
                                 .gameObject();
-    popup.BtnShadow = &ui::PressButton(panel, "BtnShadow", Vec2(0, 160), button, "SHADOWS ON / OFF",
+    popup.BtnShadow = &ui::PressButton(panel, "BtnShadow", Vec2(0, 160), button, ui::Txt("dev.shadows"),
                                        ui::PlainColour, popup, &PopupHack::OnClickShadow)
                            .gameObject();
 }

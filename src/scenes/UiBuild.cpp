@@ -8,6 +8,14 @@
 
 namespace zarvok::ui {
 
+void SetCaption(zk::Label& label, const Caption& caption)
+{
+    if (caption.IsKey)
+        label.SetTextKey(caption.Text);
+    else
+        label.SetText(caption.Text);
+}
+
 zk::GameObject& Canvas(zk::Scene& scene, std::string name, int sortOrder)
 {
     zk::GameObject& go = scene.CreateObject(std::move(name));
@@ -35,7 +43,7 @@ zk::Image& Panel(zk::GameObject& parent, std::string name, Vec2 anchor, Vec2 piv
 }
 
 zk::Label& Text(zk::GameObject& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 position,
-                std::string_view text, float fontSize, Vec4 colour, zk::TextAlign align)
+                const Caption& text, float fontSize, Vec4 colour, zk::TextAlign align)
 {
     zk::GameObject& go = Rect(parent, std::move(name), anchor, pivot, size, position);
     auto& label = go.AddComponent<zk::Label>();
@@ -43,14 +51,14 @@ zk::Label& Text(zk::GameObject& parent, std::string name, Vec2 anchor, Vec2 pivo
     label.SetAlign(align);
     label.SetVerticalAlign(zk::TextVerticalAlign::Middle);
     label.Color = colour;
-    label.SetText(text);
+    SetCaption(label, text);
     if (fontSize >= DisplayFontFrom)
         UseDisplayFont(label);
     return label;
 }
 
 zk::Button& Button(zk::GameObject& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 position,
-                   std::string_view caption, Vec4 colour)
+                   const Caption& caption, Vec4 colour)
 {
     zk::Image& background = Panel(parent, std::move(name), anchor, pivot, size, position, colour);
     zk::GameObject& go = background.gameObject();

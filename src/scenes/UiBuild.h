@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/text/Strings.h"
 
 #include <string>
 #include <string_view>
@@ -17,17 +18,30 @@ namespace zarvok::ui {
 
 using zk::Vec2;
 using zk::Vec4;
+using zk::Txt;
+
+// What a label starts with: a key of the text table (Txt("menu.deploy")), or
+// a text shown as it is (a number, an empty text filled in later).
+struct Caption {
+    Caption(std::string_view text) : Text(text) {}
+    Caption(const char* text) : Text(text) {}
+    Caption(const std::string& text) : Text(text) {}
+    Caption(zk::TextKey key) : Text(key.Key), IsKey(true) {}
+    std::string_view Text;
+    bool IsKey = false;
+};
+void SetCaption(zk::Label& label, const Caption& caption);
 
 zk::GameObject& Canvas(zk::Scene& scene, std::string name, int sortOrder);
 zk::GameObject& Rect(zk::GameObject& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 position);
 zk::Image& Panel(zk::GameObject& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 position,
                  Vec4 colour);
 zk::Label& Text(zk::GameObject& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 position,
-                std::string_view text, float fontSize, Vec4 colour = Vec4(1.0f),
+                const Caption& text, float fontSize, Vec4 colour = Vec4(1.0f),
                 zk::TextAlign align = zk::TextAlign::Center);
 // A button with a plain background and a centred caption.
 zk::Button& Button(zk::GameObject& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 position,
-                   std::string_view caption, Vec4 colour);
+                   const Caption& caption, Vec4 colour);
 
 // Clicking `button` calls `handler` on `owner` while the owner lives.
 template <class T>

@@ -4,10 +4,11 @@
 #include "scenes/models/ZarvokPortrait.h"
 
 #include <algorithm>
+#include "platform/text/Strings.h"
 
 namespace zarvok::ui {
 
-std::string ZarvokName(int32_t id) { return "Zarvok " + std::to_string(id + 1); }
+std::string ZarvokName(int32_t id) { return zk::Tr("zarvok.name", id + 1); }
 
 zk::GameObject& ZarvokCard(zk::GameObject& parent, const std::string& name, int32_t id, Vec2 size, Vec2 position,
                            bool shown)
@@ -22,8 +23,8 @@ zk::GameObject& ZarvokCard(zk::GameObject& parent, const std::string& name, int3
         Panel(card, "Portrait", centre, centre, Vec2(side, side), Vec2(0, -caption * 0.5f), Vec4(1.0f));
     portrait.PreserveAspect = true;
     portrait.gameObject().AddComponent<models::ZarvokPortraitImage>().Id = id;
-    Text(card, "TxtName", centre, centre, Vec2(size.x, caption), Vec2(0, (size.y - caption) * 0.5f), ZarvokName(id),
-         caption * 0.7f);
+    Text(card, "TxtName", centre, centre, Vec2(size.x, caption), Vec2(0, (size.y - caption) * 0.5f), "", caption * 0.7f)
+        .SetTextKey("zarvok.name", zk::TextArgs(id + 1));
     card.SetActive(shown);
     return card;
 }

@@ -20,6 +20,9 @@ struct SettingKeys {
     static constexpr const char* CurrentZarvok = "current_zarvok";
     static constexpr const char* HandTutorialPlay = "hand_tutorial_play";
     static constexpr const char* LoginReward = "LoginReward";
+    // The language the player chose in the settings ("zh" or "en"); absent,
+    // the game follows the system's language.
+    static constexpr const char* Language = "language";
     // The store page the rating button opens and sharing links to (a web
     // address); empty means the game's own link.
     static constexpr const char* StoreUrl = "store_url";

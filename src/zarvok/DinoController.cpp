@@ -1,5 +1,7 @@
 #include "zarvok/DinoController.h"
 
+#include "platform/text/Strings.h"
+
 #include "city/BombHooks.h"
 #include "city/Breaker.h"
 #include "city/Building.h"
@@ -95,7 +97,7 @@ void DinoController::OnLevel(int32_t level)
         head->UpdateLevel(level);
     const Vec3 position = trans->Position();
     PoolUtils::Spawn(PoolConstants::LevelUp, position, FlatOnGround());
-    HudText::Show(position, "等级提升", HudText::Green, EffectTextSize, EffectTextFade);
+    HudText::Show(position, zk::Tr("float.level_up"), HudText::Green, EffectTextSize, EffectTextFade);
     if (zk::ParticleSystem* particle = LevelUpParticle.Get())
         particle->Play();
     SetScale();
@@ -251,7 +253,7 @@ void DinoController::ItemPowerUp(const Item_Support& item)
     StartRoutine("ItemPowerRoutine", ItemPowerRoutine(item.Time));
     if (IsMine())
         OnShowItemBarCallback.Invoke(GameEnum::ItemSupportType::Power, item.Time);
-    HudText::Show(trans->Position(), "力量提升", HudText::Yellow, EffectTextSize, EffectTextFade);
+    HudText::Show(trans->Position(), zk::Tr("float.power_up"), HudText::Yellow, EffectTextSize, EffectTextFade);
 }
 
 zk::Routine DinoController::ItemPowerRoutine(float time)

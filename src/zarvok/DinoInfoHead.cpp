@@ -1,12 +1,14 @@
 #include "zarvok/DinoInfoHead.h"
 
+#include "platform/text/Strings.h"
+
 #include "zarvok/DinoProfile.h"
 
 #include <string>
 
 namespace zarvok {
 
-std::string DinoInfoHead::LevelText(int32_t level) { return "LV." + std::to_string(level); }
+std::string DinoInfoHead::LevelText(int32_t level) { return zk::Tr("plate.level", level); }
 
 float DinoInfoHead::BarFill(int32_t toNext, int32_t threshold)
 {
@@ -22,7 +24,7 @@ float DinoInfoHead::BarFill(int32_t toNext, int32_t threshold)
 void DinoInfoHead::SetUserInfo(const UserInfo& info)
 {
     if (zk::Label* level = TxtLevel.Get())
-        level->SetText(LevelText(1));
+        level->SetTextKey("plate.level", zk::TextArgs(1));
     if (zk::Label* name = TxtName.Get())
         name->SetText(info.UserName);
     zk::Image* bar = Bar.Get();
@@ -54,7 +56,7 @@ void DinoInfoHead::SetUserInfo(const UserInfo& info)
 void DinoInfoHead::UpdateLevel(int32_t level)
 {
     if (zk::Label* text = TxtLevel.Get())
-        text->SetText(LevelText(level));
+        text->SetTextKey("plate.level", zk::TextArgs(level));
 }
 
 } // namespace zarvok

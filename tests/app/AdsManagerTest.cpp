@@ -6,6 +6,7 @@
 #include "platform/services/AdOverlay.h"
 #include "platform/ui/UiInput.h"
 #include "platform/ui/UiTestDriver.h"
+#include "support/GameTexts.h"
 
 #include <algorithm>
 
@@ -214,6 +215,7 @@ TEST_F(AdsManagerTest, FailedAttributionSendGoesToTheDebugLogOnly)
 // watching it out earns the requester's reward.
 TEST_F(AdsManagerTest, OverlayCloseButtonAndCountdownDecideTheReward)
 {
+    zktest::UseChineseTexts();
     zk::UiInput::Reset();
     zk::AdOverlay::Install(zk::SceneManager::Persistent());
     BuildScene();
@@ -231,7 +233,7 @@ TEST_F(AdsManagerTest, OverlayCloseButtonAndCountdownDecideTheReward)
 
     manager->ShowRewardVideo(AdsRewardID::Revive, revive);
     engine.Tick();
-    EXPECT_EQ(zk::UiTestDriver::ReadText("AdOverlay/Screen/Countdown"), "Reward in 2");
+    EXPECT_EQ(zk::UiTestDriver::ReadText("AdOverlay/Screen/Countdown"), "2 秒后获得奖励");
     engine.RunFor(2.5);
     EXPECT_EQ(granted, (std::vector<int32_t>{AdsRewardID::Revive}));
     EXPECT_FALSE(zk::UiTestDriver::Find("AdOverlay/Screen")->ActiveInHierarchy());

@@ -14,6 +14,7 @@
 #include "platform/services/Services.h"
 #include "platform/store/Settings.h"
 #include "support/ScratchDir.h"
+#include "support/GameTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,7 @@ protected:
     void SetUp() override
     {
         zk::Settings::Close();
+        zktest::UseChineseTexts();
         zk::Settings::DeleteAll();
         TavSave::TavConfig = {};
         zk::Services::Configure(dir.Path());

@@ -18,6 +18,7 @@
 #include "scenes/flow/MenuSceneBuilder.h"
 #include "vocab/Constants.h"
 #include "vocab/GameSave.h"
+#include "support/GameTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@ protected:
     void SetUp() override
     {
         zk::Settings::Close();
+        zktest::UseChineseTexts();
         zk::Settings::DeleteAll();
         FirstRunDefaults::LoadAndApply();
         GameSave::ResetRunState();

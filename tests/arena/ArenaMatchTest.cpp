@@ -63,7 +63,7 @@ TEST_F(ArenaMatchTest, ThePlayersOwnRowShowsAtFifthPlaceAndHidesAtFourth)
     EXPECT_EQ(Mine().RankIndex, 4);
     EXPECT_TRUE(my.gameObject().ActiveSelf());
     EXPECT_EQ(Text(my.TxtRank), "#5");
-    EXPECT_EQ(Text(my.TxtName), "You") << "the first-run name is blank";
+    EXPECT_EQ(Text(my.TxtName), "你") << "the first-run name is blank";
     Mine().NextLevel(2); // level 3: tied with the four above, and the player wins ties
     Rivals()[0]->NextLevel(1);
     Rivals()[1]->NextLevel(1);

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "scenes/flow/ArenaSetupBuilder.h"
 #include "scenes/UiBuild.h"
+#include "support/GameTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ class MatchmakingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        zktest::UseChineseTexts();
         zk::Resources::Clear();
         TavSave::TavConfig = {};
         GameSave::ResetRunState();
@@ -82,7 +84,7 @@ TEST_F(MatchmakingTest, OnlineTheMapComesFirstThenTenSlotsFillAndTheMatchStartsO
     EXPECT_EQ(Joined(), 1) << "the player joins at once";
     EXPECT_EQ(Popup().Slots[0].Get()->Flag.Get()->SpritePicture, ArenaSources::FlagByCode("").Image)
         << "no country: the default flag";
-    EXPECT_EQ(Popup().Slots[0].Get()->TxtUserName.Get()->Text(), "You");
+    EXPECT_EQ(Popup().Slots[0].Get()->TxtUserName.Get()->Text(), "你");
 
     engine.RunFor(IoSlot::JoinMin - 0.05);
     EXPECT_EQ(Joined(), 1) << "no rival before 0.3 s";

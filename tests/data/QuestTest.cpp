@@ -6,6 +6,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "vocab/DinoProfileEvents.h"
+#include "support/GameTexts.h"
+#include "platform/text/Strings.h"
 
 #include <climits>
 #include <map>
@@ -20,6 +22,7 @@ protected:
     void SetUp() override
     {
         zktest::DataTest::SetUp();
+        zktest::UseChineseTexts();
         FirstRunDefaults::LoadAndApply();
     }
     static std::map<int32_t, int32_t> Amounts()
@@ -35,10 +38,11 @@ TEST_F(QuestTest, TableIsAsGiven)
 {
     const auto& quests = QuestModels::QuestList();
     ASSERT_EQ(quests.size(), 15u);
-    EXPECT_EQ(quests[0].Title, "击杀 [d] 公民");
-    EXPECT_EQ(quests[10].Title, "摧毁 [d] 伊丽莎白大厦（大本钟）");
-    EXPECT_EQ(quests[12].Title, "摧毁 [d] 台北101大楼");
-    EXPECT_EQ(quests[14].Title, "摧毁 [d] 巨石阵");
+    // A title is a key of the text table; its {0} is the target.
+    EXPECT_EQ(zk::Tr(quests[0].Title, "[d]"), "击杀 [d] 公民");
+    EXPECT_EQ(zk::Tr(quests[10].Title, "[d]"), "摧毁 [d] 伊丽莎白大厦（大本钟）");
+    EXPECT_EQ(zk::Tr(quests[12].Title, "[d]"), "摧毁 [d] 台北101大楼");
+    EXPECT_EQ(zk::Tr(quests[14].Title, "[d]"), "摧毁 [d] 巨石阵");
     EXPECT_EQ(quests[0].Values[9], 100000);
     EXPECT_EQ(quests[1].Values[1], 50);
     EXPECT_EQ(quests[2].Values[0], 5);
@@ -47,7 +51,7 @@ TEST_F(QuestTest, TableIsAsGiven)
     int paid = 0;
     for (size_t i = 0; i < 15; ++i) {
         EXPECT_EQ(quests[i].Id, static_cast<int32_t>(i));
-        EXPECT_NE(quests[i].Title.find("[d]"), std::string::npos) << i;
+        EXPECT_NE(zk::Tr(quests[i].Title, "[d]").find("[d]"), std::string::npos) << i;
         for (size_t s = 1; s < 10; ++s)
             EXPECT_LT(quests[i].Values[s - 1], quests[i].Values[s]) << i;
         if (i >= 5) {

@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiInput.h"
 #include "platform/ui/UiTestDriver.h"
+#include "support/GameTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,12 @@ using zk::Vec3;
 
 class PopupTest : public ::testing::Test {
 protected:
-    void SetUp() override { zk::UiInput::Reset(); }
+    void SetUp() override
+    {
+        zk::UiInput::Reset();
+        zktest::UseChineseTexts();
+    }
+
     zk::Scene& scene() { return zk::SceneManager::Active(); }
 
     // Canvas/<name> holding PopupBase, with Fade and Panel children, built as scene data is.

@@ -66,6 +66,7 @@
 #include "zarvok/DinoController.h"
 #include "zarvok/DinoPlayerMovement.h"
 #include "zarvok/DinoProfile.h"
+#include "support/GameTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,7 @@ protected:
     void SetUp() override
     {
         zk::Resources::Clear();
+        zktest::UseChineseTexts();
         zk::Settings::DeleteAll();
         zk::Input::Reset();
         zk::Services::Configure(dataDir.Path());

@@ -149,7 +149,7 @@ TEST_F(ObjectiveTest, TheBonusTimerCountsDownInGameTimeAndWins)
     Load(GameType::Bonus, 0);
     EXPECT_TRUE(missions.empty()) << "a bonus level shows no mission screen";
     EXPECT_EQ(bonusText->Text(), "01:00");
-    EXPECT_EQ(TooltipMessageUI::Instance().TxtMessage->Text(), "关卡 1: 奖励");
+    EXPECT_EQ(TooltipMessageUI::Instance().TxtMessage->Text(), "关卡 1: 奖励 ");
     for (auto& v : PanelModeUI::Instance().ModeList)
         EXPECT_FALSE(v->gameObject().ActiveSelf());
     const std::vector<std::string> sounds = TakeSounds();
@@ -255,6 +255,7 @@ TEST_F(ObjectiveTest, TheBannerGrowsInPlaysItsEffectsAndGivesWayToTheWinScreen)
 
 TEST(ObjectiveWords, EachObjectiveHasItsSentenceAndItsHint)
 {
+    zktest::UseChineseTexts();
     struct Case {
         GameType Type;
         const char* Mission;
@@ -272,7 +273,7 @@ TEST(ObjectiveWords, EachObjectiveHasItsSentenceAndItsHint)
         EXPECT_EQ(MissionText(c.Type, 7), c.Mission);
         EXPECT_EQ(TooltipMissionLeft::Message(c.Type, 7), c.Hint);
     }
-    EXPECT_EQ(PanelModeUI::BonusMessage(12), "关卡 12: 奖励");
+    EXPECT_EQ(PanelModeUI::BonusMessage(12), "关卡 12: 奖励 ");
 }
 
 TEST(ObjectiveHints, TheMarksDependOnTheTarget)

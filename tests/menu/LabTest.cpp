@@ -69,7 +69,7 @@ TEST_F(LabTest, BrowsingWrapsRoundTheRosterAndEquipsOnlyOwnedZarvoks)
     EXPECT_EQ(stage.LightLocked->Color, stage.ColorUnlock);
     EXPECT_EQ(Equipped(), 3);
     EXPECT_TRUE(StoredEquip(3)) << "equipping by browsing is saved";
-    EXPECT_EQ(Text("MenuCanvas/TxtZarvokName"), "Zarvok 4");
+    EXPECT_EQ(Text("MenuCanvas/TxtZarvokName"), "怪物 4");
 }
 
 TEST_F(LabTest, TheOpenPanelFollowsTheBrowsing)

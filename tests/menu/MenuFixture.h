@@ -28,6 +28,7 @@
 #include "vocab/Constants.h"
 #include "vocab/GameSave.h"
 #include "vocab/SettingKeys.h"
+#include "support/GameTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,7 @@ protected:
     void SetUp() override
     {
         zk::Settings::Close();
+        zktest::UseChineseTexts();
         zk::Settings::DeleteAll();
         zk::Input::Reset();
         GameSave::ResetRunState();

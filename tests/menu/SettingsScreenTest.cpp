@@ -149,7 +149,7 @@ TEST_F(SettingsScreenTest, ShareCopiesTheInvitationAndRateOpensTheStorePage)
     EXPECT_NE(device->Copied[0].find("Download and share game with your friends."), std::string::npos);
     EXPECT_NE(device->Copied[0].find(Constants::StoreUrl), std::string::npos);
     EXPECT_TRUE(Shown("MenuCanvas/TooltipMessage/Panel")) << "the player is told";
-    EXPECT_EQ(Text("MenuCanvas/TooltipMessage/Panel/TxtMessage"), PopupSettings::SharedMessage);
+    EXPECT_EQ(Text("MenuCanvas/TooltipMessage/Panel/TxtMessage"), "已复制到剪贴板");
 
     Tap(kPanel + "/ButtonRate", 0.05f);
     EXPECT_EQ(device->Opened, std::vector<std::string>{Constants::StoreUrl});

@@ -35,6 +35,7 @@
 #include "zarvok/DinoMovement.h"
 #include "zarvok/DinoPlayerMovement.h"
 #include "zarvok/DinoProfile.h"
+#include "support/GameTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,7 @@ protected:
     {
         // The skipped-sound lines are read from the capture, not the terminal.
         zk::Log::SetStderrEnabled(false);
+        zktest::UseChineseTexts();
         zk::Resources::Clear();
         zk::Settings::DeleteAll();
         zk::Input::Reset();

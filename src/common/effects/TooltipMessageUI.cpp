@@ -11,6 +11,13 @@ void TooltipMessageUI::Show(std::string_view message, float timeHide)
     StartRoutine(HideRoutine(timeHide));
 }
 
+void TooltipMessageUI::ShowKey(std::string_view key, std::vector<std::string> args, float timeHide)
+{
+    Show("", timeHide);
+    if (zk::Label* txt = TxtMessage.Get())
+        txt->SetTextKey(key, std::move(args));
+}
+
 zk::Routine TooltipMessageUI::HideRoutine(float timeHide)
 {
     co_await zk::Wait(timeHide);

@@ -6,7 +6,9 @@
 #include "framework/SingletonGame.h"
 #include "platform/ui/Label.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace zarvok {
 
@@ -16,6 +18,8 @@ public:
     zk::Ref<zk::Label> TxtMessage;
 
     void Show(std::string_view message, float timeHide);
+    // The text of a key of the text table, its placeholders filled with `args`.
+    void ShowKey(std::string_view key, std::vector<std::string> args, float timeHide);
 
 private:
     zk::Routine HideRoutine(float timeHide);

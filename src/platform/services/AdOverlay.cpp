@@ -4,6 +4,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/services/Services.h"
+#include "platform/text/Strings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Font.h"
@@ -37,7 +38,7 @@ GameObject& Rect(GameObject& parent, const char* name, Vec2 anchor, Vec2 pivot, 
     return go;
 }
 
-Label& Text(GameObject& parent, const char* name, Vec2 anchor, Vec2 size, Vec2 position, std::string_view text,
+Label& Text(GameObject& parent, const char* name, Vec2 anchor, Vec2 size, Vec2 position, TextKey text,
             float fontSize, Vec4 colour)
 {
     GameObject& go = Rect(parent, name, anchor, Vec2(0.5f), size, position);
@@ -48,7 +49,10 @@ Label& Text(GameObject& parent, const char* name, Vec2 anchor, Vec2 size, Vec2 p
     label.SetVerticalAlign(TextVerticalAlign::Middle);
     label.Color = colour;
     label.RaycastTarget = false;
-    label.SetText(text);
+    if (text.Key.empty())
+        label.SetText("");
+    else
+        label.SetTextKey(text.Key);
     return label;
 }
 
@@ -80,9 +84,9 @@ void AdOverlay::Build()
     GameObject& screen = Rect(root, "Screen", Vec2(0.5f), Vec2(0.5f), Vec2(0.0f), Vec2(0.0f));
     screen.GetComponent<RectTransform>()->Stretch();
     screen.AddComponent<Image>().Color = ScreenColour;
-    Text(screen, "Title", Vec2(0.5f, 0.22f), Vec2(1400.0f, 120.0f), Vec2(0.0f), "Advertisement", 84.0f, Vec4(1.0f))
+    Text(screen, "Title", Vec2(0.5f, 0.22f), Vec2(1400.0f, 120.0f), Vec2(0.0f), Txt("ad.title"), 84.0f, Vec4(1.0f))
         .SetFontSource(&FontLibrary::Display);
-    Text(screen, "Body", Vec2(0.5f, 0.36f), Vec2(1400.0f, 80.0f), Vec2(0.0f), "Zarvok: the whole city is on the menu.",
+    Text(screen, "Body", Vec2(0.5f, 0.36f), Vec2(1400.0f, 80.0f), Vec2(0.0f), Txt("ad.body"),
          44.0f, Muted);
     // The picture between the text and the countdown, shown once there is one.
     GameObject& picture = Rect(screen, "Picture", Vec2(0.5f, 0.57f), Vec2(0.5f), Vec2(340.0f), Vec2(0.0f));
@@ -91,7 +95,7 @@ void AdOverlay::Build()
     pictureImage.RaycastTarget = false;
     picture.SetActive(false);
     _picture = &pictureImage;
-    _countdown = &Text(screen, "Countdown", Vec2(0.5f, 0.8f), Vec2(1400.0f, 180.0f), Vec2(0.0f), "", 120.0f, Vec4(1.0f));
+    _countdown = &Text(screen, "Countdown", Vec2(0.5f, 0.8f), Vec2(1400.0f, 180.0f), Vec2(0.0f), Txt(""), 120.0f, Vec4(1.0f));
 
     GameObject& close = Rect(screen, "Close", Vec2(1.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(240.0f, 100.0f), Vec2(-40.0f, 40.0f));
     Image& closeImage = close.AddComponent<Image>();
@@ -106,7 +110,7 @@ void AdOverlay::Build()
         if (AdOverlay* overlay = self.Get())
             overlay->Close();
     });
-    Text(close, "Text", Vec2(0.5f), Vec2(240.0f, 100.0f), Vec2(0.0f), "Close", 44.0f, Vec4(1.0f));
+    Text(close, "Text", Vec2(0.5f), Vec2(240.0f, 100.0f), Vec2(0.0f), Txt("ad.close"), 44.0f, Vec4(1.0f));
     screen.SetActive(false);
     _screen = &screen;
 
@@ -115,7 +119,7 @@ void AdOverlay::Build()
     GameObject& banner = Rect(root, "Banner", Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, BannerHeight), Vec2(0.0f));
     Image& strip = banner.AddComponent<Image>();
     strip.RaycastTarget = false;
-    Text(banner, "Text", Vec2(0.5f), Vec2(1400.0f, BannerHeight), Vec2(0.0f), "Zarvok: eat the city, then the next one.",
+    Text(banner, "Text", Vec2(0.5f), Vec2(1400.0f, BannerHeight), Vec2(0.0f), Txt("ad.banner"),
          40.0f, Vec4(1.0f));
     banner.SetActive(false);
     _banner = &banner;
@@ -159,7 +163,7 @@ void AdOverlay::ShowScreen(AdOnScreen kind, int seconds)
             picture->gameObject().SetActive(true);
     }
     if (Label* countdown = _countdown.Get(); countdown && kind != AdOnScreen::Nothing)
-        countdown->SetText((kind == AdOnScreen::Rewarded ? "Reward in " : "Closes in ") + std::to_string(seconds));
+        countdown->SetTextKey(kind == AdOnScreen::Rewarded ? "ad.reward_in" : "ad.closes_in", TextArgs(seconds));
 }
 
 void AdOverlay::ShowBanner(const LocalAdService* ads)

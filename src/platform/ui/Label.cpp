@@ -1,5 +1,7 @@
 #include "platform/ui/Label.h"
 
+#include "platform/text/Strings.h"
+
 #include <algorithm>
 
 namespace zk {
@@ -10,15 +12,43 @@ Label::Label()
     RaycastTarget = false;
 }
 
+const std::string& Label::Text() const
+{
+    RefreshKeyed();
+    return _text;
+}
+
+void Label::RefreshKeyed() const
+{
+    if (_key.empty() || _keyGeneration == Strings::Generation())
+        return;
+    _keyGeneration = Strings::Generation();
+    std::string text = Strings::Get(_key, _keyArgs);
+    if (text != _text)
+        _text = std::move(text), ++_version;
+}
+
+void Label::SetTextKey(std::string_view key, std::vector<std::string> args)
+{
+    if (key == _key && args == _keyArgs && _keyGeneration == Strings::Generation())
+        return;
+    _key.assign(key);
+    _keyArgs = std::move(args);
+    _keyGeneration = 0;
+    RefreshKeyed();
+}
+
 void Label::SetText(std::string_view text)
 {
+    _key.clear();
+    _keyArgs.clear();
     if (text == _text)
         return;
     _text.assign(text);
     Changed();
 }
 
-std::string Label::PlainText() const { return _rich ? RichText::StripTags(_text) : _text; }
+std::string Label::PlainText() const { return _rich ? RichText::StripTags(Text()) : Text(); }
 
 void Label::SetFontSize(float size)
 {
@@ -88,6 +118,7 @@ void Label::SetShrinkToFit(bool shrink)
 
 void Label::EnsureLayout(Vec2 size, float pixelScale)
 {
+    RefreshKeyed();
     if (_laidOutVersion == _version && _laidOutSize == size && _laidOutScale == pixelScale)
         return;
     _laidOutVersion = _version;
@@ -96,6 +127,7 @@ void Label::EnsureLayout(Vec2 size, float pixelScale)
     ++_layoutCount;
     TextStyle base;
     base.Size = _fontSize;
+    _drawnFontSize = _fontSize;
     base.Bold = _bold;
     zk::RichText::Parse(_text, base, _rich, _parsed);
     if (!GetFont()) {
@@ -119,6 +151,7 @@ void Label::EnsureLayout(Vec2 size, float pixelScale)
             break;
         scale /= over * 1.01f;
         base.Size = _fontSize * scale;
+        _drawnFontSize = base.Size;
         zk::RichText::Parse(_text, base, _rich, _parsed);
         LayoutText(_parsed, *_font, options, _layout);
     }

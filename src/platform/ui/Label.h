@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zk {
 
@@ -18,8 +19,15 @@ class Label final : public Graphic {
 public:
     Label();
 
-    const std::string& Text() const { return _text; }
+    const std::string& Text() const;
+    // A text shown as it is (a name, a number); forgets any text key.
     void SetText(std::string_view text);
+    // The text of a key of the text table in use, its placeholders filled
+    // with `args`; shown again in the new language when the table changes.
+    void SetTextKey(std::string_view key, std::vector<std::string> args = {});
+    // The key of the text shown, empty for a text set as it is.
+    const std::string& TextKey() const { return _key; }
+    const std::vector<std::string>& TextKeyArgs() const { return _keyArgs; }
     // The text without rich-text tags, as a player reads it.
     std::string PlainText() const;
 
@@ -53,6 +61,8 @@ public:
 
     // Of the last layout, canvas units.
     Vec2 TextSize() const { return _layout.Size; }
+    // The font size the last layout drew at: FontSize(), or less once shrunk to fit.
+    float DrawnFontSize() const { return _drawnFontSize; }
     int LineCount() const { return _layout.LineCount; }
     // How many times the text was laid out (tests check it stays put).
     uint64_t LayoutCount() const { return _layoutCount; }
@@ -63,8 +73,13 @@ public:
 
 private:
     void Changed() { ++_version; }
+    // Looks the keyed text up again after the table changed.
+    void RefreshKeyed() const;
 
-    std::string _text;
+    mutable std::string _text;
+    std::string _key;
+    std::vector<std::string> _keyArgs;
+    mutable uint64_t _keyGeneration = 0;
     float _fontSize = 32.0f;
     bool _bold = false;
     bool _rich = true;
@@ -78,11 +93,12 @@ private:
     bool _fontSet = false;
     FontSource _fontSource = &FontLibrary::Default;
 
-    uint64_t _version = 1;
+    mutable uint64_t _version = 1;
     uint64_t _laidOutVersion = 0;
     Vec2 _laidOutSize{-1.0f};
     float _laidOutScale = -1.0f;
     uint64_t _layoutCount = 0;
+    float _drawnFontSize = 0.0f;
     RichTextResult _parsed;
     TextLayoutResult _layout;
 };

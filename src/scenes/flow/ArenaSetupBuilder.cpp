@@ -7,6 +7,7 @@
 #include "vocab/Constants.h"
 
 #include <string>
+#include "platform/text/Strings.h"
 
 namespace zarvok {
 namespace {
@@ -18,7 +19,7 @@ using namespace popup_layout;
 const Vec4 kCard(0.14f, 0.18f, 0.28f, 1.0f);
 const Vec4 kDim(0.7f, 0.75f, 0.85f, 1.0f);
 
-void Statistic(zk::GameObject& panel, const char* name, const char* caption, float x, zk::Ref<zk::Label>& value)
+void Statistic(zk::GameObject& panel, const char* name, zk::TextKey caption, float x, zk::Ref<zk::Label>& value)
 {
     zk::Image& box = ui::Panel(panel, name, kCentre, kCentre, Vec2(300, 110), Vec2(x, -250), kCard);
     ui::Text(box.gameObject(), "TxtCaption", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(280, 40), Vec2(0, 8), caption, 28, kDim);
@@ -30,22 +31,23 @@ void BuildMapChoice(zk::GameObject& panel, PopupMultiPlayerConfig& popup)
 {
     zk::GameObject& root = ui::Rect(panel, "PanelChooseMap", kCentre, kCentre, Vec2(1100, 420), Vec2(0, 90));
     auto& choice = root.AddComponent<PanelChooseMapUI>();
-    ui::Text(root, "TxtChoose", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(900, 60), Vec2(0, 0), "Choose a map", 40);
+    ui::Text(root, "TxtChoose", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(900, 60), Vec2(0, 0), ui::Txt("arena.choose_map"), 40);
     zk::Image& map1 = ui::Panel(root, "Map1", kCentre, kCentre, Vec2(460, 300), Vec2(-250, 40), kCard);
-    ui::Text(map1.gameObject(), "TxtMap", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(440, 70), Vec2(0, 20), "Map 1: Day city",
+    ui::Text(map1.gameObject(), "TxtMap", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(440, 70), Vec2(0, 20), ui::Txt("arena.map1"),
              38, kAccent);
-    AddButton(map1.gameObject(), "ButtonJoinMap1", Vec2(0, 70), "Join", kGo, choice, &PanelChooseMapUI::OnClickJoinMap1)
+    AddButton(map1.gameObject(), "ButtonJoinMap1", Vec2(0, 70), ui::Txt("arena.join"), kGo, choice, &PanelChooseMapUI::OnClickJoinMap1)
         .Default = true;
     zk::Image& map2 = ui::Panel(root, "Map2", kCentre, kCentre, Vec2(460, 300), Vec2(250, 40), kCard);
     ui::Text(map2.gameObject(), "TxtMap", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(440, 70), Vec2(0, 20),
-             "Map 2: Night, bombs", 38, kAccent);
-    choice.ButtonJoinMap2 = &AddButton(map2.gameObject(), "ButtonJoinMap2", Vec2(0, 70), "Join", kGo, choice,
+             ui::Txt("arena.map2"), 38, kAccent);
+    choice.ButtonJoinMap2 = &AddButton(map2.gameObject(), "ButtonJoinMap2", Vec2(0, 70), ui::Txt("arena.join"), kGo, choice,
                                        &PanelChooseMapUI::OnClickJoinMap2)
                                  .gameObject();
     zk::Image& mask = ui::Panel(map2.gameObject(), "Map2Mask", kCentre, kCentre, Vec2(460, 300), Vec2(0),
                                 Vec4(0, 0, 0, 0.7f));
-    choice.TxtRequire = &ui::Text(mask.gameObject(), "TxtRequire", kCentre, kCentre, Vec2(440, 70), Vec2(0, 40),
-                                  "Require LV." + std::to_string(Constants::MultiPlayerMap2), 40, kAccent);
+    choice.TxtRequire = &ui::Text(mask.gameObject(), "TxtRequire", kCentre, kCentre, Vec2(440, 70), Vec2(0, 40), "",
+                                  40, kAccent);
+    choice.TxtRequire->SetTextKey("arena.require_map2", zk::TextArgs(Constants::MultiPlayerMap2));
     choice.Map2Mask = &mask.gameObject();
     root.SetActive(false);
     popup.PanelChooseMap = &choice;
@@ -54,10 +56,10 @@ void BuildMapChoice(zk::GameObject& panel, PopupMultiPlayerConfig& popup)
 void BuildCheckInternet(zk::GameObject& panel, PopupMultiPlayerConfig& popup)
 {
     zk::Image& box = ui::Panel(panel, "PanelCheckInternet", kCentre, kCentre, Vec2(900, 300), Vec2(0, 90), kCard);
-    ui::Text(box.gameObject(), "TxtTitle", kCentre, kCentre, Vec2(860, 70), Vec2(0, -50), "No internet connection", 48,
+    ui::Text(box.gameObject(), "TxtTitle", kCentre, kCentre, Vec2(860, 70), Vec2(0, -50), ui::Txt("arena.offline_title"), 48,
              Vec4(0.95f, 0.45f, 0.35f, 1));
     ui::Text(box.gameObject(), "TxtWait", kCentre, kCentre, Vec2(860, 60), Vec2(0, 40),
-             "The arena needs the internet. Waiting for a connection...", 32);
+             ui::Txt("arena.offline_wait"), 32);
     box.gameObject().SetActive(false);
     popup.PanelCheckInternet = &box.gameObject();
 }
@@ -70,7 +72,7 @@ IoSlot& Slot(zk::GameObject& parent, int index)
                                 kCard);
     zk::GameObject& go = back.gameObject();
     auto& slot = go.AddComponent<IoSlot>();
-    zk::GameObject& loading = ui::Text(go, "Loading", kCentre, kCentre, Vec2(210, 60), Vec2(0), "Searching...", 28, kDim)
+    zk::GameObject& loading = ui::Text(go, "Loading", kCentre, kCentre, Vec2(210, 60), Vec2(0), ui::Txt("arena.searching"), 28, kDim)
                                   .gameObject();
     zk::GameObject& user = ui::Rect(go, "User", kCentre, kCentre, Vec2(224, 160), Vec2(0));
     zk::Image& flag = ui::Panel(user, "Flag", kCentre, kCentre, Vec2(80, 55), Vec2(0, -28), Vec4(1));
@@ -87,7 +89,7 @@ IoSlot& Slot(zk::GameObject& parent, int index)
 void BuildMatchmaking(zk::GameObject& panel, PopupMultiPlayerConfig& popup)
 {
     zk::GameObject& root = ui::Rect(panel, "PanelIo", kCentre, kCentre, Vec2(1220, 460), Vec2(0, 90));
-    ui::Text(root, "TxtFinding", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(900, 60), Vec2(0, -10), "Finding players...", 40);
+    ui::Text(root, "TxtFinding", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(900, 60), Vec2(0, -10), ui::Txt("arena.finding"), 40);
     for (int i = 0; i < Constants::MaxPlayer; ++i)
         popup.Slots.emplace_back(&Slot(root, i));
     root.SetActive(false);
@@ -101,10 +103,10 @@ void BuildArenaSetup(zk::GameObject& canvas)
     Frame f = MakeFrame(canvas, "PopupMultiPlayerConfig", Vec2(1300, 820));
     auto& popup = f.Root->AddComponent<PopupMultiPlayerConfig>();
     popup.PopupBase = f.Root->GetComponent<PopupBase>();
-    ui::Text(*f.Panel, "TxtTitle", kCentre, kCentre, Vec2(1000, 80), Vec2(0, -350), "Arena", 60, kAccent);
-    Statistic(*f.Panel, "Plays", "Matches", -340, popup.TxtTotalPlay);
-    Statistic(*f.Panel, "Wins", "Wins", 0, popup.TxtTotalWin);
-    Statistic(*f.Panel, "Kills", "Eaten", 340, popup.TxtTotalKills);
+    ui::Text(*f.Panel, "TxtTitle", kCentre, kCentre, Vec2(1000, 80), Vec2(0, -350), ui::Txt("arena.title"), 60, kAccent);
+    Statistic(*f.Panel, "Plays", ui::Txt("arena.stat_plays"), -340, popup.TxtTotalPlay);
+    Statistic(*f.Panel, "Wins", ui::Txt("arena.stat_wins"), 0, popup.TxtTotalWin);
+    Statistic(*f.Panel, "Kills", ui::Txt("arena.stat_kills"), 340, popup.TxtTotalKills);
     BuildMapChoice(*f.Panel, popup);
     BuildCheckInternet(*f.Panel, popup);
     BuildMatchmaking(*f.Panel, popup);

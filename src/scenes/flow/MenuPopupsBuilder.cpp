@@ -19,6 +19,7 @@
 
 #include <iterator>
 #include <string>
+#include "platform/text/Strings.h"
 
 namespace zarvok {
 namespace {
@@ -32,13 +33,13 @@ const Vec4 kCard(0.13f, 0.16f, 0.26f, 1.0f);
 const Vec4 kMeat(0.85f, 0.35f, 0.2f, 1.0f);
 const Vec4 kDone(0.15f, 0.45f, 0.2f, 1.0f);
 
-void Title(zk::GameObject& panel, const char* text)
+void Title(zk::GameObject& panel, zk::TextKey text)
 {
     ui::Text(panel, "TxtTitle", kTop, kTop, Vec2(900, 80), Vec2(0, 18), text, 54, ui::AccentColour);
 }
 
 // A picture of a reward: a coloured card with its name.
-zk::GameObject& Card(zk::GameObject& parent, const std::string& name, const std::string& text, Vec4 colour, Vec2 size,
+zk::GameObject& Card(zk::GameObject& parent, const std::string& name, zk::TextKey text, Vec4 colour, Vec2 size,
                      Vec2 position)
 {
     zk::GameObject& card = ui::Panel(parent, name, kCentre, kCentre, size, position, colour).gameObject();
@@ -49,7 +50,7 @@ zk::GameObject& Card(zk::GameObject& parent, const std::string& name, const std:
 zk::GameObject& Tick(zk::GameObject& parent, const char* name, Vec2 position, Vec2 size)
 {
     zk::GameObject& tick = ui::Panel(parent, name, kCentre, kCentre, size, position, kDone).gameObject();
-    ui::Text(tick, "TxtTick", kCentre, kCentre, size, Vec2(0), "已领取", size.y * 0.5f);
+    ui::Text(tick, "TxtTick", kCentre, kCentre, size, Vec2(0), ui::Txt("reward.claimed"), size.y * 0.5f);
     tick.SetActive(false);
     return tick;
 }
@@ -59,7 +60,7 @@ void BuildLoginReward(zk::GameObject& canvas)
     ui::Frame f = ui::MakeFrame(canvas, "PopupLoginReward", Vec2(1560, 700));
     auto& popup = f.Root->AddComponent<PopupLoginReward>();
     popup.PopupBase = f.Popup;
-    Title(*f.Panel, "DAILY REWARD");
+    Title(*f.Panel, ui::Txt("login.title"));
     ui::CloseButton(*f.Panel, popup, &PopupLoginReward::Hide);
     const auto& rows = LoginRewardModels::LoginRewardList();
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -69,16 +70,16 @@ void BuildLoginReward(zk::GameObject& canvas)
                                         Vec2(270, 500), at, kCard)
                                   .gameObject();
         auto& slot = box.AddComponent<LoginRewardSlot>();
-        ui::Text(box, "TxtDayCaption", kTop, kTop, Vec2(120, 60), Vec2(-40, 14), "DAY", 40, ui::AccentColour);
+        ui::Text(box, "TxtDayCaption", kTop, kTop, Vec2(120, 60), Vec2(-40, 14), ui::Txt("login.day"), 40, ui::AccentColour);
         slot.TxtDay = &ui::Text(box, "TxtDay", kTop, kTop, Vec2(80, 60), Vec2(50, 14), "", 40, ui::AccentColour);
         if (row.RewardType == GameEnum::RewardType::Meat) {
-            zk::GameObject& card = Card(box, "MeatIcon", "MEAT", kMeat, Vec2(220, 200), Vec2(0, -40));
+            zk::GameObject& card = Card(box, "MeatIcon", ui::Txt("reward.meat"), kMeat, Vec2(220, 200), Vec2(0, -40));
             card.transform().Find("TxtName")->SetLocalPosition(zk::Vec3(0, -50, 0));
             slot.TxtValue = &ui::Text(card, "TxtValue", kCentre, kCentre, Vec2(220, 80), Vec2(0, 30), "", 56);
         } else {
             ui::ZarvokCard(box, "DinoPicture", row.Value, Vec2(220, 200), Vec2(0, -40));
         }
-        zk::Button& claim = ui::PressButton(box, "ButtonClaim", Vec2(0, 170), Vec2(220, 90), "CLAIM", ui::GoColour,
+        zk::Button& claim = ui::PressButton(box, "ButtonClaim", Vec2(0, 170), Vec2(220, 90), ui::Txt("reward.claim"), ui::GoColour,
                                             slot, &LoginRewardSlot::OnClickClaim);
         claim.Default = true; // only today's shows
         slot.ButtonClaim = &claim.gameObject();
@@ -93,8 +94,8 @@ void BuildReward(zk::GameObject& canvas)
     ui::Frame f = ui::MakeFrame(canvas, "PopupReward", Vec2(760, 560));
     auto& popup = f.Root->AddComponent<PopupReward>();
     popup.PopupBase = f.Popup;
-    Title(*f.Panel, "REWARD");
-    popup.MeatIcon = &Card(*f.Panel, "MeatIcon", "MEAT", kMeat, Vec2(200, 200), Vec2(-150, -10));
+    Title(*f.Panel, ui::Txt("reward.title"));
+    popup.MeatIcon = &Card(*f.Panel, "MeatIcon", ui::Txt("reward.meat"), kMeat, Vec2(200, 200), Vec2(-150, -10));
     ui::IconLabel(*popup.MeatIcon, "Icon", ui::Icon::Meat, kCentre, kCentre, 110, Vec2(0, -20));
     popup.MeatIcon->transform().Find("TxtName")->gameObject().GetComponent<zk::RectTransform>()->Place(
         Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(190, 56), Vec2(0, -6));
@@ -105,7 +106,7 @@ void BuildReward(zk::GameObject& canvas)
         popup.DinoList.push_back(&card);
     }
     zk::Button& ok =
-        ui::PressButton(*f.Panel, "ButtonOk", Vec2(0, 200), Vec2(260, 90), "OK", ui::GoColour, popup, &PopupReward::Hide);
+        ui::PressButton(*f.Panel, "ButtonOk", Vec2(0, 200), Vec2(260, 90), ui::Txt("reward.ok"), ui::GoColour, popup, &PopupReward::Hide);
     ok.Default = ok.Cancel = true;
 }
 
@@ -127,17 +128,17 @@ void BuildQuestRow(zk::GameObject& root)
              .gameObject();
     ui::Style(*slot.ProgressBar->GetComponent<zk::Image>(), ui::Look::Bar, Vec2(360, 32));
     slot.TxtProgress = &ui::Text(back, "TxtProgress", kCentre, kCentre, Vec2(360, 32), Vec2(0), "", 24);
-    ui::Text(root, "TxtMeatCaption", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(90, 50), Vec2(1070, 0), "MEAT", 26, kMeat,
+    ui::Text(root, "TxtMeatCaption", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(90, 50), Vec2(1070, 0), ui::Txt("reward.meat"), 26, kMeat,
              zk::TextAlign::Right);
     slot.TxtMeat = &ui::Text(root, "TxtMeat", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(160, 50), Vec2(1170, 0), "", 32,
                              ui::AccentColour, zk::TextAlign::Left);
     const Vec2 endAt(680, 0);
     const Vec2 endSize(150, 40);
-    slot.ButtonClaim = &ui::PressButton(root, "ButtonClaim", endAt, endSize, "CLAIM", ui::GoColour, slot,
+    slot.ButtonClaim = &ui::PressButton(root, "ButtonClaim", endAt, endSize, ui::Txt("reward.claim"), ui::GoColour, slot,
                                         &QuestSlot::OnClickClaim)
                             .gameObject();
     slot.ButtonGo =
-        &ui::PressButton(root, "ButtonGo", endAt, endSize, "GO", ui::PlainColour, slot, &QuestSlot::OnClickGo)
+        &ui::PressButton(root, "ButtonGo", endAt, endSize, ui::Txt("quest.go"), ui::PlainColour, slot, &QuestSlot::OnClickGo)
              .gameObject();
     slot.TickIcon = &Tick(root, "TickIcon", endAt, endSize);
 }
@@ -149,7 +150,7 @@ void BuildQuests(zk::GameObject& canvas)
     f.Panel->transform().SetLocalPosition(zk::Vec3(0, -50, 0));
     auto& popup = f.Root->AddComponent<PopupQuest>();
     popup.PopupBase = f.Popup;
-    Title(*f.Panel, "QUESTS");
+    Title(*f.Panel, ui::Txt("quest.title"));
     ui::CloseButton(*f.Panel, popup, &PopupQuest::Hide);
     zk::GameObject& content = ui::Rect(*f.Panel, "Content", kTop, kTop, Vec2(1540, 750), Vec2(0, 106));
     auto& stack = content.AddComponent<zk::VerticalStack>();
@@ -160,7 +161,7 @@ void BuildQuests(zk::GameObject& canvas)
 
 // A switch row: the icon whose colour shows the switch, and what it switches.
 template <class Slot>
-Slot& SwitchRow(zk::GameObject& panel, const char* name, const char* caption, ui::Icon glyph, float y)
+Slot& SwitchRow(zk::GameObject& panel, const char* name, zk::TextKey caption, ui::Icon glyph, float y)
 {
     zk::Button& row = ui::Button(panel, name, kCentre, kCentre, Vec2(760, 96), Vec2(0, y), "", kCard);
     row.gameObject().AddComponent<ButtonUI>();
@@ -177,26 +178,35 @@ Slot& SwitchRow(zk::GameObject& panel, const char* name, const char* caption, ui
 
 void BuildSettings(zk::GameObject& canvas)
 {
-    ui::Frame f = ui::MakeFrame(canvas, "PopupSettings", Vec2(900, 860));
+    ui::Frame f = ui::MakeFrame(canvas, "PopupSettings", Vec2(900, 900));
     f.Panel->transform().SetLocalPosition(zk::Vec3(0, -40, 0));
     auto& popup = f.Root->AddComponent<PopupSettings>();
     popup.PopupBase = f.Popup;
     zk::GameObject& panel = *f.Panel;
-    Title(panel, "SETTINGS");
+    Title(panel, ui::Txt("settings.title"));
     ui::CloseButton(panel, popup, &PopupSettings::Hide);
-    popup.Sound = &SwitchRow<SettingSoundSlot>(panel, "ButtonSound", "SOUND EFFECTS", ui::Icon::Sound, -280);
-    popup.Music = &SwitchRow<SettingMusicSlot>(panel, "ButtonMusic", "MUSIC", ui::Icon::Music, -170);
-    popup.Vibrarion = &SwitchRow<SettingVibrationSlot>(panel, "ButtonVibration", "VIBRATION", ui::Icon::Vibrate, -60);
+    popup.Sound = &SwitchRow<SettingSoundSlot>(panel, "ButtonSound", ui::Txt("settings.sound"), ui::Icon::Sound, -300);
+    popup.Music = &SwitchRow<SettingMusicSlot>(panel, "ButtonMusic", ui::Txt("settings.music"), ui::Icon::Music, -196);
+    popup.Vibrarion = &SwitchRow<SettingVibrationSlot>(panel, "ButtonVibration", ui::Txt("settings.vibration"), ui::Icon::Vibrate, -92);
 
-    zk::Button& blood = ui::Button(panel, "ButtonBlood", kCentre, kCentre, Vec2(760, 96), Vec2(0, 50), "", kCard);
+    zk::Button& blood = ui::Button(panel, "ButtonBlood", kCentre, kCentre, Vec2(760, 96), Vec2(0, 12), "", kCard);
     blood.gameObject().AddComponent<ButtonUI>();
     auto& bloodSlot = blood.gameObject().AddComponent<SettingBloodSlot>();
     ui::OnClick(blood, bloodSlot, &SettingBloodSlot::OnClick);
     bloodSlot.TxtBlood = &ui::Text(blood.gameObject(), "TxtBlood", kCentre, kCentre, Vec2(740, 80), Vec2(0), "", 42);
     popup.Blood = &bloodSlot;
 
-    zk::GameObject& name = ui::Rect(panel, "Username", kCentre, kCentre, Vec2(760, 96), Vec2(0, 160));
-    ui::Text(name, "TxtCaption", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(160, 80), Vec2(0), "NAME", 40, ui::AccentColour,
+    zk::Button& language = ui::Button(panel, "ButtonLanguage", kCentre, kCentre, Vec2(760, 96), Vec2(0, 116), "", kCard);
+    language.gameObject().AddComponent<ButtonUI>();
+    auto& languageSlot = language.gameObject().AddComponent<SettingLanguageSlot>();
+    ui::OnClick(language, languageSlot, &SettingLanguageSlot::OnClick);
+    ui::Text(language.gameObject(), "TxtCaption", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(380, 80), Vec2(30, 0),
+             ui::Txt("settings.language"), 40, ui::AccentColour, zk::TextAlign::Left);
+    ui::Text(language.gameObject(), "TxtLanguage", Vec2(1, 0.5f), Vec2(1, 0.5f), Vec2(320, 80), Vec2(-30, 0),
+             ui::Txt("settings.language_name"), 42, Vec4(1), zk::TextAlign::Right);
+
+    zk::GameObject& name = ui::Rect(panel, "Username", kCentre, kCentre, Vec2(760, 96), Vec2(0, 220));
+    ui::Text(name, "TxtCaption", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(160, 80), Vec2(0), ui::Txt("settings.name"), 40, ui::AccentColour,
              zk::TextAlign::Left);
     zk::Image& box = ui::Panel(name, "InputName", Vec2(1, 0.5f), Vec2(1, 0.5f), Vec2(580, 86), Vec2(0),
                                Vec4(0.92f, 0.92f, 0.95f, 1));
@@ -205,14 +215,14 @@ void BuildSettings(zk::GameObject& canvas)
     field.TextComponent = &ui::Text(box.gameObject(), "Text", kCentre, kCentre, Vec2(550, 80), Vec2(0), "", 40,
                                     Vec4(0.1f, 0.1f, 0.15f, 1), zk::TextAlign::Left);
     field.Placeholder = &ui::Text(box.gameObject(), "Placeholder", kCentre, kCentre, Vec2(550, 80), Vec2(0),
-                                  "Your name", 36, Vec4(0.45f, 0.45f, 0.5f, 1), zk::TextAlign::Left);
+                                  ui::Txt("settings.name_hint"), 36, Vec4(0.45f, 0.45f, 0.5f, 1), zk::TextAlign::Left);
     auto& nameSlot = name.AddComponent<SettingUsernameSlot>();
     nameSlot.Input = &field;
     popup.Username = &nameSlot;
 
-    ui::PressButton(panel, "ButtonShare", Vec2(-195, 300), Vec2(370, 100), "SHARE", ui::PlainColour, popup,
+    ui::PressButton(panel, "ButtonShare", Vec2(-195, 340), Vec2(370, 100), ui::Txt("settings.share"), ui::PlainColour, popup,
                     &PopupSettings::OnClickShare);
-    ui::PressButton(panel, "ButtonRate", Vec2(195, 300), Vec2(370, 100), "RATE", ui::GoColour, popup,
+    ui::PressButton(panel, "ButtonRate", Vec2(195, 340), Vec2(370, 100), ui::Txt("settings.rate"), ui::GoColour, popup,
                     &PopupSettings::OnClickRate);
 }
 

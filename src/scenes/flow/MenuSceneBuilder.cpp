@@ -32,6 +32,7 @@
 #include "scenes/UiLook.h"
 
 #include <string>
+#include "platform/text/Strings.h"
 
 namespace zarvok {
 namespace {
@@ -100,13 +101,13 @@ zk::GameObject& BuildBottomBar(zk::GameObject& canvas, MenuScene& menu)
     bar.Curve = zk::AnimationCurve::EaseInOut(0, 0, 1, 1);
     const Vec2 size(260, 120);
     zk::Button& lab =
-        ui::PressButton(panel, "ButtonZarvok", Vec2(-420, 0), size, "LAB", kBar, menu, &MenuScene::OnClickZarvok);
+        ui::PressButton(panel, "ButtonZarvok", Vec2(-420, 0), size, ui::Txt("menu.lab"), kBar, menu, &MenuScene::OnClickZarvok);
     zk::Button& login =
-        ui::PressButton(panel, "ButtonLogin", Vec2(-140, 0), size, "DAILY", kBar, menu, &MenuScene::OnClickLoginReward);
+        ui::PressButton(panel, "ButtonLogin", Vec2(-140, 0), size, ui::Txt("menu.daily"), kBar, menu, &MenuScene::OnClickLoginReward);
     zk::Button& quest =
-        ui::PressButton(panel, "ButtonQuest", Vec2(140, 0), size, "QUESTS", kBar, menu, &MenuScene::OnClickQuest);
+        ui::PressButton(panel, "ButtonQuest", Vec2(140, 0), size, ui::Txt("menu.quests"), kBar, menu, &MenuScene::OnClickQuest);
     zk::Button& setting =
-        ui::PressButton(panel, "ButtonSetting", Vec2(420, 0), size, "SETTINGS", kBar, menu, &MenuScene::OnClickSetting);
+        ui::PressButton(panel, "ButtonSetting", Vec2(420, 0), size, ui::Txt("menu.settings"), kBar, menu, &MenuScene::OnClickSetting);
     ui::IconBeforeCaption(lab, ui::Icon::Lab, 56);
     ui::IconBeforeCaption(login, ui::Icon::Gift, 56);
     ui::IconBeforeCaption(quest, ui::Icon::Quests, 56);
@@ -130,7 +131,7 @@ void BuildTutorial(zk::GameObject& canvas, zk::GameObject& deploy)
     ui::OnClick(play, tutorial, &TutorialMenuUI::OnClickPlay);
     // Above the deploy button, pointing down at it.
     zk::GameObject& hand = ui::Rect(overlay.gameObject(), "Hand", kCentre, kCentre, Vec2(420, 240), Vec2(720, -150));
-    ui::Text(hand, "TxtHand", kCentre, kCentre, Vec2(420, 110), Vec2(0, -40), "TAP TO PLAY", 56, ui::AccentColour);
+    ui::Text(hand, "TxtHand", kCentre, kCentre, Vec2(420, 110), Vec2(0, -40), ui::Txt("menu.tap_to_play"), 56, ui::AccentColour);
     ui::Text(hand, "TxtArrow", kCentre, kCentre, Vec2(200, 90), Vec2(0, 75), "▼", 80, ui::AccentColour);
     overlay.gameObject().SetActive(false);
     tutorial.HandTutorialPlay = &overlay.gameObject();
@@ -163,16 +164,16 @@ void BuildDeployMode(zk::GameObject& canvas, zk::Scene& scene)
     base.Fade = &fade.gameObject();
     popup.PopupBase = &base;
     zk::GameObject& panel = main.gameObject();
-    ui::Text(panel, "TxtTitle", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(860, 80), Vec2(0, 20), "Choose a mode", 52, kAccent);
+    ui::Text(panel, "TxtTitle", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(860, 80), Vec2(0, 20), ui::Txt("deploy.title"), 52, kAccent);
 
     zk::Button& campaign = ui::Button(panel, "ButtonCampaign", Vec2(0.5f), Vec2(0.5f), Vec2(360, 220),
-                                      Vec2(-200, 20), "Campaign", kButton);
+                                      Vec2(-200, 20), ui::Txt("deploy.campaign"), kButton);
     popup.TxtCampaignLevel = &ui::Text(campaign.gameObject(), "TxtCampaignLevel", Vec2(0.5f, 1), Vec2(0.5f, 1),
                                        Vec2(340, 50), Vec2(0, -14), "", 30);
     ui::OnClick(campaign, popup, &PopupDeployMode::OnClickCampaign);
     campaign.Default = true;
     zk::Button& arena = ui::Button(panel, "ButtonMultiPlayer", Vec2(0.5f), Vec2(0.5f), Vec2(360, 220),
-                                   Vec2(200, 20), "Arena", kButton);
+                                   Vec2(200, 20), ui::Txt("deploy.arena"), kButton);
     ui::OnClick(arena, popup, &PopupDeployMode::OnClickMultiPlayer);
     zk::Image& mask = ui::Panel(arena.gameObject(), "MultiPlayerMask", Vec2(0.5f), Vec2(0.5f), Vec2(360, 220),
                                 Vec2(0), Vec4(0, 0, 0, 0.7f));
@@ -214,17 +215,18 @@ void BuildMenuScene(zk::Scene& scene)
     auto& menu = scene.CreateObject("MenuScene").AddComponent<MenuScene>();
 
     zk::GameObject& title = ui::Text(canvas, "TxtTitle", Vec2(0, 0), Vec2(0, 0), Vec2(500, 100), Vec2(40, 24),
-                                     "ZARVOK", 84, ui::AccentColour, zk::TextAlign::Left)
+                                     ui::Txt("game.title"), 84, ui::AccentColour, zk::TextAlign::Left)
                                 .gameObject();
     const GameData& data = GameModels::GetGameData();
-    zk::GameObject& level = ui::Text(canvas, "TxtLevel", Vec2(0, 0), Vec2(0, 0), Vec2(500, 60), Vec2(44, 124),
-                                     "关卡 " + std::to_string(data.MaxLevel), 42, Vec4(1), zk::TextAlign::Left)
-                                .gameObject();
+    zk::Label& levelText = ui::Text(canvas, "TxtLevel", Vec2(0, 0), Vec2(0, 0), Vec2(500, 60), Vec2(44, 124), "", 42,
+                                    Vec4(1), zk::TextAlign::Left);
+    levelText.SetTextKey("menu.level", zk::TextArgs(data.MaxLevel));
+    zk::GameObject& level = levelText.gameObject();
 
     zk::Image& meat = ui::Panel(canvas, "PanelMeat", Vec2(1, 0), Vec2(1, 0), Vec2(380, 90), Vec2(-30, 30), kPanel);
     ui::IconLabel(meat.gameObject(), "Icon", ui::Icon::Meat, Vec2(0, 0.5f), Vec2(0, 0.5f), 56, Vec2(14, 0),
                   Vec4(0.95f, 0.45f, 0.3f, 1));
-    ui::Text(meat.gameObject(), "TxtCaption", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(110, 80), Vec2(76, 0), "MEAT", 34,
+    ui::Text(meat.gameObject(), "TxtCaption", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(110, 80), Vec2(76, 0), ui::Txt("menu.meat"), 34,
              Vec4(0.95f, 0.45f, 0.3f, 1), zk::TextAlign::Left);
     auto& counter = meat.gameObject().AddComponent<PanelMeatUI>();
     counter.TxtMeat = &ui::Text(meat.gameObject(), "TxtMeat", Vec2(1, 0.5f), Vec2(1, 0.5f), Vec2(220, 80),
@@ -246,7 +248,7 @@ void BuildMenuScene(zk::Scene& scene)
     locked.RaycastTarget = false;
     ui::IconLabel(locked.gameObject(), "Icon", ui::Icon::Lock, Vec2(0, 0.5f), Vec2(0, 0.5f), 60, Vec2(18, 0),
                   ui::WarnColour);
-    ui::Text(locked.gameObject(), "TxtLocked", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(270, 80), Vec2(82, 0), "LOCKED", 52,
+    ui::Text(locked.gameObject(), "TxtLocked", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(270, 80), Vec2(82, 0), ui::Txt("menu.locked"), 52,
              ui::WarnColour);
     locked.gameObject().SetActive(false);
     stage.PanelLocked = &locked.gameObject();
@@ -256,7 +258,7 @@ void BuildMenuScene(zk::Scene& scene)
     zk::Image& mask = ui::Panel(deploy.gameObject(), "ButtonDeployMask", Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(380, 22),
                                 Vec2(0), Vec4(1));
     mask.RaycastTarget = false;
-    ui::Text(deploy.gameObject(), "TxtDeploy", kCentre, kCentre, Vec2(360, 110), Vec2(0, -8), "DEPLOY", 60);
+    ui::Text(deploy.gameObject(), "TxtDeploy", kCentre, kCentre, Vec2(360, 110), Vec2(0, -8), ui::Txt("menu.deploy"), 60);
     deploy.Default = true; // Return, or a controller's A
     stage.ButtonDeploy = deploy.gameObject().GetComponent<zk::Image>();
     stage.ButtonDeployMask = &mask;
@@ -272,7 +274,7 @@ void BuildMenuScene(zk::Scene& scene)
     auto& circle = deployHolder.AddComponent<DeployCircleUI>();
     zk::Image& deployPanel =
         ui::Panel(deployHolder, "Panel", kCentre, kCentre, Vec2(700, 220), Vec2(0, 1080), kPanel);
-    ui::Text(deployPanel.gameObject(), "TxtDeploy", kCentre, kCentre, Vec2(680, 200), Vec2(0), "向地球部署", 64,
+    ui::Text(deployPanel.gameObject(), "TxtDeploy", kCentre, kCentre, Vec2(680, 200), Vec2(0), ui::Txt("loading.new_deploy"), 64,
              ui::AccentColour);
     deployPanel.gameObject().SetActive(false);
     circle.Panel = &deployPanel.gameObject();

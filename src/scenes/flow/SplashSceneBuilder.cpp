@@ -28,7 +28,7 @@ void BuildSplashScene(zk::Scene& scene)
                                ui::Vec4(1.0f));
     art.SpritePicture = models::ZarvokPortrait(0);
     art.PreserveAspect = true;
-    ui::Text(canvas, "TxtTitle", ui::Vec2(0.5f), ui::Vec2(0.5f), ui::Vec2(1400, 200), ui::Vec2(0, 190), "ZARVOK", 150,
+    ui::Text(canvas, "TxtTitle", ui::Vec2(0.5f), ui::Vec2(0.5f), ui::Vec2(1400, 200), ui::Vec2(0, 190), ui::Txt("game.title"), 150,
              ui::Vec4(1.0f, 0.78f, 0.2f, 1.0f));
     scene.CreateObject("SplashScene").AddComponent<SplashScene>();
     // After the splash, so that the record is loaded when the store starts and

@@ -85,7 +85,7 @@ void BuildRankList(zk::GameObject& hud)
     rank.TxtTimer = &ui::Text(clock.gameObject(), "TxtTimer", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(340, 66), Vec2(0, 4),
                               "03:00", 56, kAccent);
     rank.TxtKill = &ui::Text(clock.gameObject(), "TxtKill", Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(340, 38), Vec2(0, -4),
-                             "Kill 0", 30);
+                             ui::Txt("arena.kill_none"), 30);
 }
 
 // A rival's marker: a small coloured tag over it while in view; at the
@@ -158,19 +158,19 @@ void BuildWinIO(zk::GameObject& canvas)
     popup.PopupBase = f.Root->GetComponent<PopupBase>();
     popup.TxtTitle = &ui::Text(*f.Panel, "TxtTitle", kCentre, kCentre, Vec2(940, 90), Vec2(0, -350), "", 60, kAccent);
     const Vec4 dim(0.7f, 0.75f, 0.85f, 1);
-    ui::Text(*f.Panel, "HeadName", kCentre, kCentre, Vec2(300, 40), Vec2(-160, -275), "Player", 28, dim,
+    ui::Text(*f.Panel, "HeadName", kCentre, kCentre, Vec2(300, 40), Vec2(-160, -275), ui::Txt("arena.head_name"), 28, dim,
              zk::TextAlign::Left);
-    ui::Text(*f.Panel, "HeadKill", kCentre, kCentre, Vec2(150, 40), Vec2(205, -275), "Eaten", 28, dim);
-    ui::Text(*f.Panel, "HeadLevel", kCentre, kCentre, Vec2(120, 40), Vec2(370, -275), "Level", 28, dim);
+    ui::Text(*f.Panel, "HeadKill", kCentre, kCentre, Vec2(150, 40), Vec2(205, -275), ui::Txt("arena.head_kill"), 28, dim);
+    ui::Text(*f.Panel, "HeadLevel", kCentre, kCentre, Vec2(120, 40), Vec2(370, -275), ui::Txt("arena.head_level"), 28, dim);
     for (int i = 0; i < 4; ++i)
         popup.Slots.emplace_back(&ResultRow(*f.Panel, "Slot_" + std::to_string(i),
                                             Vec2(0, -215 + 80 * static_cast<float>(i)), Vec4(1, 1, 1, 0.06f)));
     ui::Text(*f.Panel, "TxtMore", kCentre, kCentre, Vec2(200, 40), Vec2(0, 100), "...", 32, dim);
     popup.EndSlot = &ResultRow(*f.Panel, "EndSlot", Vec2(0, 160), kMineRow);
-    ui::Text(*f.Panel, "TxtMeatLabel", kCentre, kCentre, Vec2(200, 70), Vec2(-130, 255), "Meat", 44);
+    ui::Text(*f.Panel, "TxtMeatLabel", kCentre, kCentre, Vec2(200, 70), Vec2(-130, 255), ui::Txt("result.meat"), 44);
     popup.TxtMeat = &ui::Text(*f.Panel, "TxtMeat", kCentre, kCentre, Vec2(300, 70), Vec2(90, 255), "0", 56, kAccent,
                               zk::TextAlign::Left);
-    zk::Button& back = AddButton(*f.Panel, "ButtonBack", Vec2(0, 360), "Menu", kGo, popup, &PopupWinIO::OnClickBack);
+    zk::Button& back = AddButton(*f.Panel, "ButtonBack", Vec2(0, 360), ui::Txt("result.menu"), kGo, popup, &PopupWinIO::OnClickBack);
     back.Default = back.Cancel = true;
 }
 
@@ -179,7 +179,7 @@ void BuildLoseIO(zk::GameObject& canvas)
     Frame f = MakeFrame(canvas, "PopupLoseIO", Vec2(900, 680));
     auto& popup = f.Root->AddComponent<PopupLoseIO>();
     popup.PopupBase = f.Root->GetComponent<PopupBase>();
-    ui::Text(*f.Panel, "TxtTitle", kCentre, kCentre, Vec2(840, 90), Vec2(0, -270), "Out of the match!", 56,
+    ui::Text(*f.Panel, "TxtTitle", kCentre, kCentre, Vec2(840, 90), Vec2(0, -270), ui::Txt("arena.out_title"), 56,
              Vec4(0.95f, 0.35f, 0.3f, 1));
     // The killer: its zarvok's picture, or the bomb's.
     zk::GameObject& pictures = ui::Rect(*f.Panel, "Killer", kCentre, kCentre, Vec2(320, 200), Vec2(0, -100));
@@ -188,7 +188,7 @@ void BuildLoseIO(zk::GameObject& canvas)
             &ui::ZarvokCard(pictures, "Dino_" + std::to_string(dino.Id), dino.Id, Vec2(320, 200), Vec2(0), false));
     zk::GameObject& bomb = ui::Panel(pictures, "AtomBomb", kCentre, kCentre, Vec2(320, 200), Vec2(0),
                                      Vec4(0.35f, 0.35f, 0.3f, 1)).gameObject();
-    ui::Text(bomb, "TxtBomb", kCentre, kCentre, Vec2(320, 200), Vec2(0), "BOMB", 56, kAccent);
+    ui::Text(bomb, "TxtBomb", kCentre, kCentre, Vec2(320, 200), Vec2(0), ui::Txt("arena.bomb"), 56, kAccent);
     bomb.SetActive(false);
     popup.AtomBomb = &bomb;
     zk::Image& flag = ui::Panel(*f.Panel, "Flag", kCentre, kCentre, Vec2(64, 44), Vec2(-220, 50), Vec4(1));
@@ -196,10 +196,10 @@ void BuildLoseIO(zk::GameObject& canvas)
     popup.Flag = &flag;
     popup.TxtRivalName = &ui::Text(*f.Panel, "TxtRivalName", kCentre, kCentre, Vec2(460, 70), Vec2(60, 50), "", 48,
                                    Vec4(1), zk::TextAlign::Left);
-    ui::Text(*f.Panel, "TxtMeatLabel", kCentre, kCentre, Vec2(200, 70), Vec2(-130, 150), "Meat", 44);
+    ui::Text(*f.Panel, "TxtMeatLabel", kCentre, kCentre, Vec2(200, 70), Vec2(-130, 150), ui::Txt("result.meat"), 44);
     popup.TxtMeat = &ui::Text(*f.Panel, "TxtMeat", kCentre, kCentre, Vec2(300, 70), Vec2(90, 150), "0", 56, kAccent,
                               zk::TextAlign::Left);
-    zk::Button& next = AddButton(*f.Panel, "ButtonContinue", Vec2(0, 260), "Continue", kGo, popup, &PopupLoseIO::OnClickContinue);
+    zk::Button& next = AddButton(*f.Panel, "ButtonContinue", Vec2(0, 260), ui::Txt("arena.continue"), kGo, popup, &PopupLoseIO::OnClickContinue);
     next.Default = next.Cancel = true;
 }
 

@@ -71,12 +71,13 @@ void BuildObjectivePanel(zk::GameObject& hud, UiManager& uiManager)
 {
     zk::GameObject& root = ui::Rect(hud, "PanelMode", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(560, 110), Vec2(0, 20));
     auto& panel = root.AddComponent<PanelModeUI>();
-    static const char* const titles[] = {"Eat citizens", "Eat rivals", "Reach level", "Destroy buildings", "Survive the bombs"};
+    static const char* const titles[] = {"objective.kill_citizen", "objective.kill_rival", "objective.level_up",
+                                         "objective.destroy_building", "objective.flee_bomb"};
     for (int type = 0; type < 5; ++type) {
         zk::Image& back = ui::Panel(root, std::string("Mode_") + std::to_string(type), Vec2(0.5f), Vec2(0.5f),
                                     Vec2(560, 110), Vec2(0), kPanel);
         zk::GameObject& view = back.gameObject();
-        ui::Text(view, "TxtTitle", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(540, 40), Vec2(0, 6), titles[type], 30, kAccent);
+        ui::Text(view, "TxtTitle", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(540, 40), Vec2(0, 6), ui::Txt(titles[type]), 30, kAccent);
         zk::Image& frame = ui::Panel(view, "BarFrame", Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(420, 22), Vec2(0, -18),
                                      Vec4(0, 0, 0, 0.6f));
         zk::GameObject& barPivot = ui::Rect(frame.gameObject(), "Bar", Vec2(0, 0.5f), Vec2(0, 0.5f), Vec2(416, 18),
@@ -113,7 +114,7 @@ void BuildHud(zk::Scene& scene)
         ui::Rect(growth.gameObject(), "Bar", Vec2(0, 1), Vec2(0, 1), Vec2(320, 14), Vec2(20, -14));
     ui::Panel(barPivot, "Fill", Vec2(0.5f), Vec2(0.5f), Vec2(320, 14), Vec2(0), Vec4(0.9f, 0.4f, 0.2f, 1));
     levelUp.Bar = &barPivot;
-    ui::Text(growth.gameObject(), "TxtTitle", Vec2(0, 0), Vec2(0, 0), Vec2(200, 50), Vec2(16, 10), "Eaten", 30,
+    ui::Text(growth.gameObject(), "TxtTitle", Vec2(0, 0), Vec2(0, 0), Vec2(200, 50), Vec2(16, 10), ui::Txt("hud.eaten"), 30,
              Vec4(1), zk::TextAlign::Left);
     levelUp.TxtMeat = &ui::Text(growth.gameObject(), "TxtMeat", Vec2(1, 0), Vec2(1, 0), Vec2(150, 50), Vec2(-16, 10),
                                 "0", 40, kAccent, zk::TextAlign::Right);
@@ -144,7 +145,7 @@ void BuildHud(zk::Scene& scene)
     zk::GameObject& touchHolder = ui::Rect(hud, "TouchTutorial", Vec2(0.5f), Vec2(0.5f), Vec2(1, 1), Vec2(0, 260));
     auto& touch = touchHolder.AddComponent<TouchTutorialUI>();
     zk::Button& touchPanel = ui::Button(touchHolder, "Panel", Vec2(0.5f), Vec2(0.5f), Vec2(620, 80), Vec2(0),
-                                        "Drag to move your zarvok", Vec4(0.05f, 0.07f, 0.12f, 0.6f));
+                                        ui::Txt("hud.touch_hint"), Vec4(0.05f, 0.07f, 0.12f, 0.6f));
     touch.Panel = &touchPanel.gameObject(); // the hint binds its own tap
     touchPanel.Focusable = false; // the keys steer past it, and hide it
 
@@ -169,7 +170,7 @@ void BuildHud(zk::Scene& scene)
     zk::Image& bannerPanel = ui::Panel(bannerHolder, "Panel", Vec2(0.5f), Vec2(0.5f), Vec2(900, 180), Vec2(0), kPanel);
     banner.Panel = &bannerPanel.gameObject();
     banner.TxtMission = &ui::Text(bannerPanel.gameObject(), "TxtMission", Vec2(0.5f), Vec2(0.5f), Vec2(880, 160),
-                                  Vec2(0), "Mission completed", 72, kAccent);
+                                  Vec2(0), ui::Txt("hud.mission_completed"), 72, kAccent);
     bannerPanel.gameObject().SetActive(false);
 
     // The floating joystick covers the left part of the screen.
@@ -188,7 +189,7 @@ void BuildHud(zk::Scene& scene)
     uiManager.HideList.push_back(&stickArea);
 
     // Pause.
-    zk::Button& pause = ui::Button(hud, "ButtonPause", Vec2(1, 0), Vec2(1, 0), Vec2(110, 110), Vec2(-24, 24), "II",
+    zk::Button& pause = ui::Button(hud, "ButtonPause", Vec2(1, 0), Vec2(1, 0), Vec2(110, 110), Vec2(-24, 24), ui::Txt("hud.pause"),
                                    kPanel);
     ui::IconCaption(pause, ui::Icon::Pause);
     uiManager.ButtonPause = &pause.gameObject();

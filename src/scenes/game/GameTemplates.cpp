@@ -47,6 +47,7 @@
 #include "zarvok/DinoSquash.h"
 
 #include <string>
+#include "platform/text/Strings.h"
 
 namespace zarvok {
 namespace {
@@ -88,8 +89,9 @@ DinoInfoHead& AddNamePlate(zk::GameObject& root, zk::GameObject* anchor)
         return info;
     plate->AddComponent<zk::RectTransform>().Place(Vec2(0.5f), Vec2(0.5f), Vec2(260, 90), Vec2(0));
     info.TxtName = &ui::Text(*plate, "TxtName", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(260, 36), Vec2(0), "", 26);
-    info.TxtLevel = &ui::Text(*plate, "TxtLevel", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(260, 30), Vec2(0, 34), "LV.1",
-                              24, Vec4(1, 0.9f, 0.3f, 1));
+    info.TxtLevel = &ui::Text(*plate, "TxtLevel", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(260, 30), Vec2(0, 34), "", 24,
+                              Vec4(1, 0.9f, 0.3f, 1));
+    info.TxtLevel->SetTextKey("plate.level", zk::TextArgs(1));
     zk::GameObject& frame = ui::Panel(*plate, "BarFrame", Vec2(0.5f, 0), Vec2(0.5f, 0), Vec2(160, 16), Vec2(0, 68),
                                       Vec4(0, 0, 0, 0.6f))
                                 .gameObject();

@@ -2,6 +2,7 @@
 
 #include "scenes/UiBuild.h"
 #include "zarvok/PanelItemUI.h"
+#include "platform/text/Strings.h"
 
 namespace zarvok {
 
@@ -15,7 +16,7 @@ struct BoostRow {
     zk::GameObject* Bar = nullptr;
 };
 
-BoostRow AddRow(zk::GameObject& root, const char* name, const char* title, float y, Vec4 colour)
+BoostRow AddRow(zk::GameObject& root, const char* name, zk::TextKey title, float y, Vec4 colour)
 {
     zk::Image& back = ui::Panel(root, name, Vec2(0, 0), Vec2(0, 0), Vec2(360, 48), Vec2(0, y),
                                 Vec4(0.05f, 0.07f, 0.12f, 0.72f));
@@ -38,9 +39,9 @@ zk::GameObject& BuildItemPanel(zk::GameObject& hud)
 {
     zk::GameObject& root = ui::Rect(hud, "PanelItem", Vec2(0, 0), Vec2(0, 0), Vec2(360, 170), Vec2(24, 130));
     auto& panel = root.AddComponent<PanelItemUI>();
-    BoostRow speed = AddRow(root, "PanelSpeed", "Speed", 0.0f, Vec4(0.0f, 0.9f, 1.0f, 1.0f));
-    BoostRow power = AddRow(root, "PanelPower", "Power", 56.0f, Vec4(1.0f, 0.35f, 0.1f, 1.0f));
-    BoostRow shield = AddRow(root, "PanelImmortal", "Shield", 112.0f, Vec4(1.0f, 0.85f, 0.1f, 1.0f));
+    BoostRow speed = AddRow(root, "PanelSpeed", ui::Txt("item.speed"), 0.0f, Vec4(0.0f, 0.9f, 1.0f, 1.0f));
+    BoostRow power = AddRow(root, "PanelPower", ui::Txt("item.power"), 56.0f, Vec4(1.0f, 0.35f, 0.1f, 1.0f));
+    BoostRow shield = AddRow(root, "PanelImmortal", ui::Txt("item.shield"), 112.0f, Vec4(1.0f, 0.85f, 0.1f, 1.0f));
     panel.PanelSpeed = speed.Panel;
     panel.SpeedBar = speed.Bar;
     panel.PanelPower = power.Panel;

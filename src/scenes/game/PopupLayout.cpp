@@ -4,6 +4,7 @@
 #include "scenes/UiLook.h"
 
 #include <iterator>
+#include "platform/text/Strings.h"
 
 namespace zarvok::popup_layout {
 
@@ -44,7 +45,7 @@ zk::Label& Caption(zk::Button& button)
     return *button.gameObject().transform().Find("Text")->gameObject().GetComponent<zk::Label>();
 }
 
-zk::GameObject& Picture(zk::GameObject& parent, const std::string& name, const std::string& text, int colour,
+zk::GameObject& Picture(zk::GameObject& parent, const std::string& name, zk::TextKey text, int colour,
                         Vec2 size, Vec2 position)
 {
     zk::GameObject& card = ui::Panel(parent, name, kCentre, kCentre, size, position, PictureColour(colour)).gameObject();

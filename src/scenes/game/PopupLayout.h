@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include "platform/text/Strings.h"
 
 namespace zarvok::popup_layout {
 
@@ -39,7 +40,7 @@ struct Frame {
 Frame MakeFrame(zk::GameObject& canvas, const char* name, Vec2 size);
 
 template <class T>
-zk::Button& AddButton(zk::GameObject& parent, const char* name, Vec2 position, std::string_view caption, Vec4 colour,
+zk::Button& AddButton(zk::GameObject& parent, const char* name, Vec2 position, const ui::Caption& caption, Vec4 colour,
                       T& owner, void (T::*handler)())
 {
     zk::Button& button = ui::Button(parent, name, kCentre, kCentre, kButton, position, caption, colour);
@@ -51,7 +52,7 @@ zk::Button& AddButton(zk::GameObject& parent, const char* name, Vec2 position, s
 zk::Label& Caption(zk::Button& button);
 
 // A picture: a coloured card with its name on it, hidden.
-zk::GameObject& Picture(zk::GameObject& parent, const std::string& name, const std::string& text, int colour,
+zk::GameObject& Picture(zk::GameObject& parent, const std::string& name, zk::TextKey text, int colour,
                         Vec2 size, Vec2 position);
 
 } // namespace zarvok::popup_layout

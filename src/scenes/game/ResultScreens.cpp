@@ -54,8 +54,8 @@ void BuildMission(zk::GameObject& canvas)
     popup.TxtTitle = &ui::Text(*f.Panel, "TxtTitle", kCentre, kCentre, Vec2(900, 80), Vec2(0, -240), "", 56, kAccent);
 
     // The objective's card in the middle; for a growth objective the zarvok's card beside it.
-    static const char* const captions[] = {"Eat citizens", "Eat rivals",        "Reach level",
-                                           "Destroy buildings", "Survive the bombs", "Bonus"};
+    static const char* const captions[] = {"objective.kill_citizen",    "objective.kill_rival", "objective.level_up",
+                                           "objective.destroy_building", "objective.flee_bomb",  "objective.bonus"};
     static_assert(std::size(captions) == static_cast<size_t>(GameEnum::GameType::Bonus) + 1);
     static const ui::Icon icons[] = {ui::Icon::Citizens, ui::Icon::Crown, ui::Icon::LevelUp,
                                      ui::Icon::City,     ui::Icon::Timer, ui::Icon::Star};
@@ -63,7 +63,7 @@ void BuildMission(zk::GameObject& canvas)
     zk::GameObject& missions = ui::Rect(*f.Panel, "MissionList", kCentre, kCentre, Vec2(300, 200), Vec2(0, -50));
     for (int type = 0; type <= static_cast<int>(GameEnum::GameType::Bonus); ++type) {
         const std::string name(leveldata::Name(static_cast<GameEnum::GameType>(type)));
-        zk::GameObject& card = Picture(missions, "Mission_" + name, captions[type], type, Vec2(300, 200), Vec2(0));
+        zk::GameObject& card = Picture(missions, "Mission_" + name, ui::Txt(captions[type]), type, Vec2(300, 200), Vec2(0));
         // What the objective is about, drawn above its name.
         ui::IconLabel(card, "Icon", icons[type], kCentre, kCentre, 110, Vec2(0, -22));
         card.transform().Find("TxtName")->gameObject().GetComponent<zk::RectTransform>()->Place(
@@ -76,7 +76,7 @@ void BuildMission(zk::GameObject& canvas)
             &ui::ZarvokCard(zarvoks, "Zarvok_" + std::to_string(dino.Id), dino.Id, Vec2(200, 160), Vec2(0), false));
 
     popup.TxtMission = &ui::Text(*f.Panel, "TxtMission", kCentre, kCentre, Vec2(900, 80), Vec2(0, 110), "", 44);
-    AddButton(*f.Panel, "ButtonClose", Vec2(0, 230), "OK", kGo, popup, &PopupMission::Hide).Default = true; // Return, or a controller's A
+    AddButton(*f.Panel, "ButtonClose", Vec2(0, 230), ui::Txt("mission.ok"), kGo, popup, &PopupMission::Hide).Default = true; // Return, or a controller's A
 }
 
 void BuildWin(zk::GameObject& canvas)
@@ -85,7 +85,7 @@ void BuildWin(zk::GameObject& canvas)
     auto& popup = f.Root->AddComponent<PopupWin>();
     popup.PopupBase = f.Root->GetComponent<PopupBase>();
     popup.TxtTitle = &ui::Text(*f.Panel, "TxtTitle", kCentre, kCentre, Vec2(1100, 90), Vec2(0, -350), "", 64, kAccent);
-    ui::Text(*f.Panel, "TxtMeatLabel", kCentre, kCentre, Vec2(200, 70), Vec2(-130, -250), "Meat", 44);
+    ui::Text(*f.Panel, "TxtMeatLabel", kCentre, kCentre, Vec2(200, 70), Vec2(-130, -250), ui::Txt("result.meat"), 44);
     popup.TxtMeat = &ui::Text(*f.Panel, "TxtMeat", kCentre, kCentre, Vec2(300, 70), Vec2(90, -250), "0", 56, kAccent,
                               zk::TextAlign::Left);
     popup.EffectMeat = &MeatEffect(*f.Panel, Vec2(90, -250));
@@ -112,10 +112,10 @@ void BuildWin(zk::GameObject& canvas)
     popup.BarReward = &bar;
     popup.TxtLevelReward = &ui::Text(progress, "TxtLevelReward", kCentre, kCentre, Vec2(520, 50), Vec2(0, 30), "", 36);
     popup.PanelProgress = &progress;
-    popup.ButtonClaim = &AddButton(reward, "ButtonClaim", Vec2(0, 120), "Claim", kGo, popup, &PopupWin::OnClickClaim)
+    popup.ButtonClaim = &AddButton(reward, "ButtonClaim", Vec2(0, 120), ui::Txt("win.claim"), kGo, popup, &PopupWin::OnClickClaim)
                              .gameObject();
     zk::GameObject& unlocked =
-        ui::Text(reward, "Unlocked", kCentre, kCentre, Vec2(520, 70), Vec2(0, 120), "Unlocked!", 48, kAccent)
+        ui::Text(reward, "Unlocked", kCentre, kCentre, Vec2(520, 70), Vec2(0, 120), ui::Txt("win.unlocked"), 48, kAccent)
             .gameObject();
     unlocked.SetActive(false);
     popup.Unlocked = &unlocked;
@@ -131,10 +131,10 @@ void BuildWin(zk::GameObject& canvas)
     play.SetActive(false);
 
     popup.ButtonX3 =
-        &AddButton(*f.Panel, "ButtonX3", Vec2(-390, 320), "Meat x3", kAd, popup, &PopupWin::OnClickX3).gameObject();
-    AddButton(*f.Panel, "ButtonReplay", Vec2(-130, 320), "Upgrade", kPlain, popup, &PopupWin::OnClickReplay);
-    AddButton(*f.Panel, "ButtonMenu", Vec2(130, 320), "Menu", kPlain, popup, &PopupWin::OnClickMenu).Cancel = true;
-    AddButton(*f.Panel, "ButtonNext", Vec2(390, 320), "Next", kGo, popup, &PopupWin::OnClickNext).Default = true;
+        &AddButton(*f.Panel, "ButtonX3", Vec2(-390, 320), ui::Txt("result.meat_x3"), kAd, popup, &PopupWin::OnClickX3).gameObject();
+    AddButton(*f.Panel, "ButtonReplay", Vec2(-130, 320), ui::Txt("win.upgrade"), kPlain, popup, &PopupWin::OnClickReplay);
+    AddButton(*f.Panel, "ButtonMenu", Vec2(130, 320), ui::Txt("result.menu"), kPlain, popup, &PopupWin::OnClickMenu).Cancel = true;
+    AddButton(*f.Panel, "ButtonNext", Vec2(390, 320), ui::Txt("win.next"), kGo, popup, &PopupWin::OnClickNext).Default = true;
     AddWinConfetti(*f.Panel, 520.0f, -400.0f);
 }
 
@@ -145,14 +145,14 @@ void BuildLose(zk::GameObject& canvas)
     popup.PopupBase = f.Root->GetComponent<PopupBase>();
     popup.TxtTitle = &ui::Text(*f.Panel, "TxtTitle", kCentre, kCentre, Vec2(900, 90), Vec2(0, -220), "", 64,
                                Vec4(0.95f, 0.35f, 0.3f, 1));
-    ui::Text(*f.Panel, "TxtMeatLabel", kCentre, kCentre, Vec2(200, 70), Vec2(-130, -60), "Meat", 44);
+    ui::Text(*f.Panel, "TxtMeatLabel", kCentre, kCentre, Vec2(200, 70), Vec2(-130, -60), ui::Txt("result.meat"), 44);
     popup.TxtMeat = &ui::Text(*f.Panel, "TxtMeat", kCentre, kCentre, Vec2(300, 70), Vec2(90, -60), "0", 56, kAccent,
                               zk::TextAlign::Left);
     popup.EffectMeat = &MeatEffect(*f.Panel, Vec2(90, -60));
     popup.ButtonX3 =
-        &AddButton(*f.Panel, "ButtonX3", Vec2(-260, 200), "Meat x3", kAd, popup, &PopupLose::OnClickX3).gameObject();
-    AddButton(*f.Panel, "ButtonReplay", Vec2(0, 200), "Replay", kGo, popup, &PopupLose::OnClickReplay).Default = true;
-    AddButton(*f.Panel, "ButtonMenu", Vec2(260, 200), "Menu", kPlain, popup, &PopupLose::OnClickMenu).Cancel = true;
+        &AddButton(*f.Panel, "ButtonX3", Vec2(-260, 200), ui::Txt("result.meat_x3"), kAd, popup, &PopupLose::OnClickX3).gameObject();
+    AddButton(*f.Panel, "ButtonReplay", Vec2(0, 200), ui::Txt("result.replay"), kGo, popup, &PopupLose::OnClickReplay).Default = true;
+    AddButton(*f.Panel, "ButtonMenu", Vec2(260, 200), ui::Txt("result.menu"), kPlain, popup, &PopupLose::OnClickMenu).Cancel = true;
 }
 
 void BuildRevive(zk::GameObject& canvas)
@@ -160,10 +160,10 @@ void BuildRevive(zk::GameObject& canvas)
     Frame f = MakeFrame(canvas, "PopupRevive", Vec2(800, 600));
     auto& popup = f.Root->AddComponent<PopupRevive>();
     popup.PopupBase = f.Root->GetComponent<PopupBase>();
-    ui::Text(*f.Panel, "TxtTitle", kCentre, kCentre, Vec2(700, 80), Vec2(0, -220), "Revive?", 60, kAccent);
+    ui::Text(*f.Panel, "TxtTitle", kCentre, kCentre, Vec2(700, 80), Vec2(0, -220), ui::Txt("revive.title"), 60, kAccent);
     popup.TxtTime = &ui::Text(*f.Panel, "TxtTime", kCentre, kCentre, Vec2(300, 160), Vec2(0, -60), "10", 120);
-    AddButton(*f.Panel, "ButtonRevive", Vec2(0, 100), "Revive", kAd, popup, &PopupRevive::OnClickRevive);
-    zk::Button& decline = AddButton(*f.Panel, "NoThanks", Vec2(0, 220), "No, thanks", kPlain, popup, &PopupRevive::Hide);
+    AddButton(*f.Panel, "ButtonRevive", Vec2(0, 100), ui::Txt("revive.revive"), kAd, popup, &PopupRevive::OnClickRevive);
+    zk::Button& decline = AddButton(*f.Panel, "NoThanks", Vec2(0, 220), ui::Txt("revive.decline"), kPlain, popup, &PopupRevive::Hide);
     decline.Default = true; // a key press never starts an ad
     decline.Cancel = true;
     decline.gameObject().SetActive(false);
@@ -175,14 +175,14 @@ void BuildPause(zk::GameObject& canvas)
     Frame f = MakeFrame(canvas, "PopupPause", Vec2(700, 720));
     auto& popup = f.Root->AddComponent<PopupPause>();
     popup.PopupBase = f.Root->GetComponent<PopupBase>();
-    ui::Text(*f.Panel, "TxtTitle", kCentre, kCentre, Vec2(600, 80), Vec2(0, -280), "Paused", 60, kAccent);
-    zk::Button& resume = AddButton(*f.Panel, "ButtonResume", Vec2(0, -150), "Resume", kGo, popup, &PopupPause::OnClickResume);
+    ui::Text(*f.Panel, "TxtTitle", kCentre, kCentre, Vec2(600, 80), Vec2(0, -280), ui::Txt("pause.title"), 60, kAccent);
+    zk::Button& resume = AddButton(*f.Panel, "ButtonResume", Vec2(0, -150), ui::Txt("pause.resume"), kGo, popup, &PopupPause::OnClickResume);
     resume.Default = resume.Cancel = true; // Escape pauses and resumes
-    AddButton(*f.Panel, "ButtonReplay", Vec2(0, -30), "Replay", kPlain, popup, &PopupPause::OnClickReplay);
+    AddButton(*f.Panel, "ButtonReplay", Vec2(0, -30), ui::Txt("result.replay"), kPlain, popup, &PopupPause::OnClickReplay);
     zk::Button& blood =
-        AddButton(*f.Panel, "ButtonBlood", Vec2(0, 90), PopupPause::BloodOffText, kPlain, popup, &PopupPause::OnClickBlood);
+        AddButton(*f.Panel, "ButtonBlood", Vec2(0, 90), ui::Txt(PopupPause::BloodOffKey), kPlain, popup, &PopupPause::OnClickBlood);
     popup.TxtBlood = &Caption(blood);
-    AddButton(*f.Panel, "ButtonMenu", Vec2(0, 210), "Menu", kPlain, popup, &PopupPause::OnClickMenu);
+    AddButton(*f.Panel, "ButtonMenu", Vec2(0, 210), ui::Txt("result.menu"), kPlain, popup, &PopupPause::OnClickMenu);
 }
 
 } // namespace

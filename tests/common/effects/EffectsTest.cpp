@@ -15,6 +15,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"
 #include "zarvok/CameraController.h"
+#include "support/GameTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,7 @@ protected:
     void SetUp() override
     {
         zk::Resources::Clear();
+        zktest::UseChineseTexts();
         zk::Scene& scene = zk::SceneManager::Active();
         pool = &scene.CreateObject("Pools").AddComponent<zk::ObjectPool>("Pools");
         pool->Hold(zk::Resources::RegisterTemplate(std::string(PoolConstants::BuildingExplosion), [](zk::GameObject& r) {

@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiInput.h"
 #include "platform/ui/UiTestDriver.h"
+#include "platform/text/Strings.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,11 @@ protected:
 
     void SetUp() override
     {
+        // The overlay's texts as the English table has them.
+        std::string error;
+        auto english = zk::StringTable::Load(std::string(ZARVOK_CONTENT_DIR) + "/strings/en.json", error);
+        ASSERT_TRUE(english) << error;
+        zk::Strings::Use(zk::Language::English, std::move(*english));
         zk::Screen::Set(zk::Vec2(1920.0f, 1080.0f)); // window pixels = canvas units
         zk::UiInput::Reset();
         auto service = std::make_unique<zk::LocalAdService>();
