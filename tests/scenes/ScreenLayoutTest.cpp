@@ -10,6 +10,7 @@
 #include "arena/PopupLoseIO.h"
 #include "arena/PopupMultiPlayerConfig.h"
 #include "arena/PopupWinIO.h"
+#include "common/TextTables.h"
 #include "level/PopupLose.h"
 #include "level/PopupMission.h"
 #include "level/PopupPause.h"
@@ -67,6 +68,7 @@ struct Allowed {
     const char* A;
     const char* B;
 };
+// A screen's name may carry the language in front ("en win").
 const Allowed kAllowed[] = {
     // The badge dots sit on the corner of their bottom-bar buttons.
     {"", "/Notify", "/ButtonLogin"},
@@ -89,7 +91,7 @@ bool EndsWith(const std::string& s, const char* end)
 bool IsAllowed(const std::string& screen, const std::string& a, const std::string& b)
 {
     for (const Allowed& al : kAllowed)
-        if ((std::string(al.Screen).empty() || screen == al.Screen) &&
+        if ((std::string(al.Screen).empty() || EndsWith(screen, al.Screen)) &&
             ((EndsWith(a, al.A) && EndsWith(b, al.B)) || (EndsWith(b, al.A) && EndsWith(a, al.B))))
             return true;
     return false;
@@ -342,14 +344,18 @@ TEST_F(ScreenLayout, EveryScreenFitsEveryShapeWithoutOverlaps)
              return overlay.gameObject();
          }},
     };
+    // Both languages: their texts differ in length, and a title in one may reach a widget the other leaves free.
+    for (zk::Language language : {zk::Language::English, zk::Language::Chinese})
     for (Vec2 size : kSizes) {
+        ASSERT_TRUE(UseLanguage(language));
         zk::Screen::Set(size);
         for (const Case& c : cases) {
-            SCOPED_TRACE(c.Name);
+            const std::string name = std::string(language == zk::Language::English ? "en " : "zh ") + c.Name;
+            SCOPED_TRACE(name);
             c.Prepare(*this);
             zk::GameObject& root = c.Root();
             Settle();
-            Check(c.Name, root, size);
+            Check(name.c_str(), root, size);
             // The ad's screen is kept across scene loads: closed, it leaves the next screens free.
             if (auto* ads = dynamic_cast<zk::LocalAdService*>(&zk::Services::Ads()); ads && ads->IsShowingAd()) {
                 ads->CloseAd();

@@ -189,7 +189,7 @@ void BuildHud(zk::Scene& scene)
     uiManager.HideList.push_back(&stickArea);
 
     // Pause.
-    zk::Button& pause = ui::Button(hud, "ButtonPause", Vec2(1, 0), Vec2(1, 0), Vec2(110, 110), Vec2(-24, 24), ui::Txt("hud.pause"),
+    zk::Button& pause = ui::Button(hud, "ButtonPause", Vec2(1, 0), Vec2(1, 0), Vec2(110, 110), Vec2(-24, 24), "",
                                    kPanel);
     ui::IconCaption(pause, ui::Icon::Pause);
     uiManager.ButtonPause = &pause.gameObject();
