@@ -9,7 +9,7 @@ PACKAGES=(
   libbullet-dev librecast-dev libglm-dev nlohmann-json3-dev libsqlite3-dev
   libcurl4-openssl-dev libstb-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei famfamfam-flag-png locales python3
-  xvfb xauth libgl1-mesa-dri libegl1-mesa-dev desktop-file-utils gnuplot-nox
+  xvfb xauth libgl1-mesa-dri libegl1-mesa-dev desktop-file-utils gnuplot-nox valgrind time
 )
 
 missing=()

@@ -28,6 +28,22 @@ TEST(CommandLineTest, ParsesTheRunnerFlags)
     EXPECT_TRUE(ParseCommandLine({"--stats"}).Options.Stats);
 }
 
+TEST(CommandLineTest, CareerOptionsAndTheirDefaults)
+{
+    auto plain = ParseCommandLine({"--autoplay", "--career"});
+    ASSERT_TRUE(plain.Ok()) << plain.Error;
+    EXPECT_TRUE(plain.Options.Career);
+    EXPECT_EQ(plain.Options.DaysPerLevel, 1);
+    EXPECT_EQ(plain.Options.ArenaEvery, 5);
+    EXPECT_FALSE(plain.Options.LevelsGiven) << "a career without --levels plays to level 60";
+    auto shaped = ParseCommandLine({"--autoplay", "--career", "--days-per-level", "3", "--arena-every", "2", "--levels", "7"});
+    ASSERT_TRUE(shaped.Ok()) << shaped.Error;
+    EXPECT_EQ(shaped.Options.DaysPerLevel, 3);
+    EXPECT_EQ(shaped.Options.ArenaEvery, 2);
+    EXPECT_TRUE(shaped.Options.LevelsGiven);
+    EXPECT_EQ(shaped.Options.Levels, 7);
+}
+
 TEST(CommandLineTest, NetworkIsForcedOnlyWhenAsked)
 {
     EXPECT_FALSE(ParseCommandLine({}).Options.NetworkOnline.has_value());
@@ -68,6 +84,13 @@ TEST(CommandLineTest, BadInputNamesTheProblem)
         {{"--headless", "--screenshot", "a.png"}, "--headless draws nothing"},
         {{"--headless", "--gles"}, "--headless draws nothing"},
         {{"--screenshot-after", "3"}, "--screenshot-after needs --screenshot"},
+        {{"--career"}, "--career is played by the built-in player: it needs --autoplay"},
+        {{"--autoplay", "--career", "--level", "3"}, "cannot be combined with --level"},
+        {{"--autoplay", "--career", "--zarvok", "3"}, "cannot be combined"},
+        {{"--autoplay", "--career", "--record", "c.zkin"}, "--record or --replay"},
+        {{"--autoplay", "--days-per-level", "2"}, "--days-per-level shapes a career: it needs --career"},
+        {{"--autoplay", "--career", "--arena-every", "0"}, "--arena-every wants a count of 1 or more, got '0'"},
+        {{"--autoplay", "--career", "--days-per-level", "x"}, "--days-per-level wants a count"},
     };
     for (auto& c : cases) {
         auto r = ParseCommandLine(c.Args);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace zarvok::test {
 namespace {
 
@@ -97,6 +99,39 @@ TEST_F(ScreenPilotTest, TheLastLevelsWinScreenEndsTheRun)
     ASSERT_TRUE(PopupWin::Instance().IsShown());
     EXPECT_TRUE(run->Finished());
     EXPECT_EQ(zk::SceneManager::ActiveName(), "GameScene") << "next was not pressed";
+}
+
+// A career wants levels until level 60 is won: a loss there goes back to
+// the menu, the win ends the career on its screen.
+TEST_F(ScreenPilotTest, ACareerEndsOnLevel60sWinOnly)
+{
+    AddPilot(std::numeric_limits<int>::max(), false);
+    run->Career = true;
+    pilot->Career = true;
+    Start(60);
+    EXPECT_TRUE(run->WantsAnotherLevel());
+    gm().Win();
+    engine.RunFor(MissionCompletedUI::ShowTime + InterSeconds + 2.0 * ScreenPilot::ReactionSeconds + 0.5);
+    ASSERT_TRUE(PopupWin::Instance().IsShown());
+    EXPECT_TRUE(run->CampaignWon());
+    EXPECT_TRUE(run->Finished());
+    EXPECT_EQ(zk::SceneManager::ActiveName(), "GameScene");
+}
+
+TEST_F(ScreenPilotTest, ACareerGoesBackToTheMenuAfterALoss)
+{
+    AddPilot(std::numeric_limits<int>::max(), false);
+    run->Career = true;
+    pilot->Career = true;
+    Start(59);
+    gm().Lose();
+    engine.RunFor(GameManager::LoseDelay + InterSeconds + 2.0 * ScreenPilot::ReactionSeconds + 0.5);
+    EXPECT_EQ(zk::SceneManager::ActiveName(), Constants::MenuScene) << "the menu, not the replay button";
+    ASSERT_EQ(run->Levels().size(), 1u);
+    EXPECT_EQ(run->Levels()[0].Outcome, "lose");
+    EXPECT_EQ(run->CampaignResults(), 1);
+    engine.Ticks(2);
+    EXPECT_FALSE(run->Finished()) << "the menu does not end a career";
 }
 
 // Leaving the results for the menu (a player's or a bot's press) ends a run

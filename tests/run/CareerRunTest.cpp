@@ -1,0 +1,158 @@
+// Careers played by the built-in player as their own process, from a fresh
+// data directory: the menu's rewards and lab between levels, the calendar,
+// a replay after a loss, and the three ways a career stops.
+
+#include "support/ScratchDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs a headless career on `data` (extra options after the usual ones) and
+// returns its report; `content`, when given, stands in for the game's content.
+nlohmann::json Career(const fs::path& data, std::vector<std::string> extra, const fs::path& content = {})
+{
+    const fs::path report = data.parent_path() / (data.filename().string() + ".json");
+    std::vector<std::string> all{ZARVOK_GAME_BINARY, "--headless", "--autoplay", "--career", "--data-dir",
+                                 data.string(), "--report", report.string()};
+    all.insert(all.end(), extra.begin(), extra.end());
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int out = open((data.string() + ".log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        if (out >= 0) {
+            dup2(out, 1);
+            dup2(out, 2);
+        }
+        if (!content.empty())
+            setenv("ZARVOK_CONTENT", content.c_str(), 1);
+        std::vector<char*> argv;
+        for (std::string& a : all)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(98);
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(data.string() + ".log");
+    return nlohmann::json::parse(ReadFile(report), nullptr, false);
+}
+
+// The game's content with level 1 made a level nobody survives: 300 blasts
+// to live through, a bomb every half second. Its city is level 1's own, so
+// the baked navmesh still fits.
+fs::path UnwinnableContent(const fs::path& at)
+{
+    const fs::path source = ZARVOK_CONTENT_DIR;
+    fs::copy(source, at, fs::copy_options::recursive);
+    const fs::path table = at / "levels" / "campaign.json";
+    std::string text = ReadFile(table);
+    const size_t first = text.find("\"Level\": 1,");
+    const size_t second = text.find("\"Level\": 2,");
+    EXPECT_NE(first, std::string::npos);
+    std::string row = text.substr(first, second - first);
+    auto swap = [&row](const std::string& from, const std::string& to) {
+        const size_t at = row.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        row.replace(at, from.size(), to);
+    };
+    swap("\"GameType\": \"KillCitizen\"", "\"GameType\": \"FleeBomb\"");
+    swap("\"MaxValue\": 15", "\"MaxValue\": 300");
+    swap("\"Bombs\": {\"MaxSpawn\": 0, \"TimeSpawn\": 0}", "\"Bombs\": {\"MaxSpawn\": 300, \"TimeSpawn\": 0.5}");
+    text.replace(first, second - first, row);
+    std::ofstream(table, std::ios::binary | std::ios::trunc) << text;
+    return at;
+}
+
+// Three levels from a fresh install: each entry, a day per level, the login
+// reward claimed on each new day, meat spent in the lab, and the same career
+// again from the same seed.
+TEST(CareerRunTest, AShortCareerFromAFreshInstall)
+{
+    zktest::ScratchDir dir;
+    const std::vector<std::string> args{"--levels", "3", "--seed", "7"};
+    nlohmann::json r = Career(dir.Path() / "a", args);
+    ASSERT_TRUE(r.is_object()) << "no report";
+    EXPECT_EQ(r["mode"], "career");
+    const auto& career = r["career"];
+    ASSERT_EQ(career.size(), 3u) << r.dump();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const auto& e = career[static_cast<size_t>(i)];
+        EXPECT_EQ(e["kind"], "campaign");
+        EXPECT_EQ(e["level"], i + 1) << "the level the menu deploys, in order";
+        EXPECT_EQ(e["attempt"], 1);
+        EXPECT_EQ(e["outcome"], "win");
+        EXPECT_EQ(e["day"], i + 1) << "one day per level";
+        EXPECT_GT(e["seconds"].get<double>(), 5.0);
+        EXPECT_GE(e["zarvokLevel"].get<int>(), 1);
+        EXPECT_GT(e["meatAfter"].get<int64_t>(), e["meatBefore"].get<int64_t>()) << "a win pays";
+    }
+    // Level 1 pays more than the first upgrade step's 500 meat: the lab
+    // takes it before level 2, and level 2 is played with it.
+    EXPECT_LT(career[1]["meatBefore"].get<int64_t>(), career[0]["meatAfter"].get<int64_t>()) << "meat spent in the lab";
+    EXPECT_GT(career[1]["powerStep"].get<int>() + career[1]["speedStep"].get<int>(),
+              career[0]["powerStep"].get<int>() + career[0]["speedStep"].get<int>())
+        << "upgraded in the lab";
+    EXPECT_LE(std::abs(career[1]["powerStep"].get<int>() - career[1]["speedStep"].get<int>()), 1)
+        << "the weaker stat first";
+    const auto& totals = r["careerTotals"];
+    EXPECT_EQ(totals["stop"], "levels");
+    EXPECT_EQ(totals["days"], 4) << "the day after level 3 has begun";
+    // The first visit's hand deploys at once; days 2 and 3 each open the
+    // menu on a new day, with the reward of day 1 still waiting on day 2.
+    EXPECT_EQ(totals["loginClaims"], 3);
+    EXPECT_GE(totals["upgradeSteps"].get<int>(), 1);
+    EXPECT_EQ(r["popup"], "PopupWin") << "the run ends on the last level's win screen";
+
+    nlohmann::json again = Career(dir.Path() / "b", args);
+    ASSERT_TRUE(again.is_object());
+    EXPECT_EQ(again["stateHash"], r["stateHash"]);
+    EXPECT_EQ(again["career"], r["career"]);
+}
+
+// A level that cannot be won is played again (and again) from the menu,
+// each time as the next attempt, until --max-seconds ends the career.
+TEST(CareerRunTest, ALostLevelIsReplayedUntilTheTimeRunsOut)
+{
+    zktest::ScratchDir dir;
+    const fs::path content = UnwinnableContent(dir.Path() / "content");
+    nlohmann::json r = Career(dir.Path() / "data", {"--max-seconds", "60", "--days-per-level", "2"}, content);
+    ASSERT_TRUE(r.is_object()) << "no report";
+    const auto& career = r["career"];
+    ASSERT_GE(career.size(), 3u) << r.dump();
+    for (size_t i = 0; i + 1 < career.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(career[i]["level"], 1);
+        EXPECT_EQ(career[i]["attempt"], static_cast<int>(i) + 1);
+        EXPECT_EQ(career[i]["outcome"], "lose");
+        EXPECT_EQ(career[i]["day"], static_cast<int>(i) / 2 + 1) << "a day every two levels";
+    }
+    EXPECT_EQ(career.back()["outcome"], "timeout") << "the attempt the time cut short";
+    EXPECT_EQ(r["careerTotals"]["stop"], "time");
+    EXPECT_NEAR(r["simSeconds"].get<double>(), 60.0, 0.1);
+}
+
+} // namespace
