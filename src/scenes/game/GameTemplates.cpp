@@ -110,12 +110,13 @@ zk::Ref<zk::GameObject> BitePoint(int id, const models::ZarvokParts& parts)
 {
     const models::ZarvokLook& look = models::GetZarvokLook(id);
     const models::ZarvokRig rig = models::GetZarvokRig(look);
-    const Vec3 rest = look.Size * Vec3(0.0f, rig.HipHeight + rig.Head.y + rig.Mouth.y, rig.Head.z + rig.Mouth.z);
+    // The mouth's height above the feet at rest, at growth level 1.
+    const float mouth = look.Size * (rig.HipHeight + rig.Head.y + rig.Mouth.y);
     zk::GameObject* head = parts.Head.Get();
-    if (rest.y <= HighestBite || !head)
+    if (mouth <= HighestBite || !head)
         return parts.Mouth;
     // On the head, so that it follows the lunge of the bite as the mouth does.
-    return &models::AddEmpty(*head, "Bite", rig.Mouth - Vec3(0.0f, (rest.y - HighestBite) / look.Size, 0.0f));
+    return &models::AddEmpty(*head, "Bite", rig.Mouth - Vec3(0.0f, (mouth - HighestBite) / look.Size, 0.0f));
 }
 
 void ZarvokCommon(zk::GameObject& root, int id, bool player)
