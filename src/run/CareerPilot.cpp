@@ -249,6 +249,14 @@ void CareerPilot::OnDeploy()
 {
     if (PopupMultiPlayerConfig::Exists() && PopupMultiPlayerConfig::Instance().IsShown()) {
         PopupMultiPlayerConfig& popup = PopupMultiPlayerConfig::Instance();
+        // Offline there is no match to play: this one is skipped, the campaign goes on.
+        if (Active(popup.PanelCheckInternet.Get())) {
+            if (Press(FindNamed(popup.transform(), "ButtonClose"))) {
+                zk::Log::Notice("career: no connection for the arena; this match is skipped");
+                _sinceArena = 0;
+            }
+            return;
+        }
         if (PanelChooseMapUI* map = popup.PanelChooseMap.Get(); map && map->gameObject().ActiveInHierarchy()) {
             // Both maps in turn once the second is open.
             const bool map2 = _matches % 2 == 1 && GameModels::GetGameData().MaxLevel > Constants::MultiPlayerMap2;

@@ -305,21 +305,22 @@ int RunGame(const CommandLine& given)
     if (LevelRun* r = run.Get())
         r->Fill(report);
     report.MeatAfter = StoredMeat();
+    const GameData& totals = GameModels::GetGameData();
+    report.Totals = {totals.IoTotalPlay, totals.IoTotalWin, totals.IoTotalKill};
+    report.SaveErrors = zk::Settings::WriteFailures();
+    const int signal = zk::QuitSignal::Received();
+    report.Signal = signal;
     if (options.Career) {
         report.Career = true;
         if (CareerPilot* career = careerPilot.Get())
             report.CareerSummary = career->Totals();
         const LevelRun* r = run.Get();
         report.CareerSummary.Stop = r && r->Finished() && r->CareerDone() ? (r->CampaignWon() ? "won" : "levels")
+                                    : signal                                      ? "signal"
                                     : options.MaxSeconds && report.SimSeconds >= *options.MaxSeconds - 0.5 ? "time"
                                                                                                             : "quit";
         zk::Clock::UseSystemTime();
     }
-    const GameData& totals = GameModels::GetGameData();
-    report.Totals = {totals.IoTotalPlay, totals.IoTotalWin, totals.IoTotalKill};
-    report.SaveErrors = zk::Settings::WriteFailures();
-    const int signal = zk::QuitSignal::Received();
-    report.Signal = signal;
     if (!recording.End(report) && started && rc == 0)
         rc = 1;
     const bool reported = !options.Report || report.Write(*options.Report);

@@ -51,6 +51,7 @@ void LevelRun::Attach(GameManager& manager)
     }
     result.MeatBefore = result.MeatAfter = GameModels::GetGameData().Meat;
     _startedAt = zk::Time::UnscaledSeconds();
+    _resultReached = false;
     const size_t index = _levels.size() - 1;
     profile->OnDestroyBuildingCallback.AddListener(*this, [this, index](bool mine, GameEnum::BuildingType) {
         if (mine)
@@ -121,6 +122,9 @@ void LevelRun::Track()
     if (LevelSpawnAtomBomb::Exists())
         _levels.back().BombsDropped = LevelSpawnAtomBomb::Instance().Dropped();
     std::string open = ResultOnScreen();
+    // Until its result screen opens, an attempt's time runs (a run may end in the middle of one).
+    if (_openResult.empty() && open.empty() && !_resultReached)
+        _levels.back().Seconds = zk::Time::UnscaledSeconds() - _startedAt;
     // What the result screens paid (the tripling included) stays in the balance when the level is left.
     if (!open.empty())
         _levels.back().MeatAfter = GameModels::GetGameData().Meat;
@@ -128,8 +132,9 @@ void LevelRun::Track()
     if (!open.empty() && open != _openResult && _levels.back().Arena)
         RecordArena(_levels.back());
     if (!open.empty() && open != _openResult) {
-        if (_openResult.empty())
+        if (!_resultReached)
             _levels.back().Seconds = zk::Time::UnscaledSeconds() - _startedAt;
+        _resultReached = true;
         if (open != "PopupLoseIO")
             ++_resultsShown;
         if (!_levels.back().Arena)

@@ -75,6 +75,7 @@ private:
     int _resultsShown = 0;
     int _campaignResults = 0;
     double _startedAt = 0.0; // sim seconds when the attempt began
+    bool _resultReached = false; // the attempt's first result screen has opened
     bool _pilotDone = false;
     bool _finished = false;
     bool _setupFailed = false;

@@ -69,7 +69,7 @@ struct CareerTotals {
     int QuestClaims = 0;   // quest rewards claimed
     int UpgradeSteps = 0;  // lab upgrades bought
     int Unlocks = 0;       // zarvoks bought or claimed in the lab
-    std::string Stop;      // "won" (level 60), "levels" (--levels), "time" (--max-seconds), or another end
+    std::string Stop;      // "won" (level 60), "levels" (--levels), "time" (--max-seconds), "signal", or "quit"
 };
 
 // The store's arena statistics.

@@ -38,8 +38,9 @@ TEST_P(LabPolicyCases, ChoosesTheNextStep)
     const LabAction got = NextLabAction(state);
     EXPECT_EQ(static_cast<int>(got.What), static_cast<int>(c.Expected.What));
     EXPECT_EQ(got.Id, c.Expected.Id);
-    if (c.Expected.What == Kind::Upgrade)
+    if (c.Expected.What == Kind::Upgrade) {
         EXPECT_EQ(got.Stat, c.Expected.Stat);
+    }
 }
 
 // Roster facts the cases lean on: zarvok 0 starts at power 100, its first

@@ -19,3 +19,7 @@ add_test(NAME Layout.CheckRefusesALoop
                  ${CMAKE_CURRENT_LIST_DIR}/layout_loop/src)
 set_tests_properties(Layout.CheckRefusesALoop PROPERTIES
   PASS_REGULAR_EXPRESSION "include loop: level -> platform -> level.*platform includes level")
+
+# The balance page of a career (python3 and gnuplot come from scripts/setup.sh).
+add_test(NAME Tools.BalancePage
+  COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/balance/balance_test.py ${CMAKE_SOURCE_DIR}/tools/balance/balance.py)

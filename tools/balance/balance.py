@@ -32,6 +32,35 @@ def per_level(career):
     return [(lv, levels[lv]) for lv in sorted(levels)]
 
 
+def earned_by_level(career):
+    """Meat paid by levels and matches up to and including each campaign level."""
+    total, out = 0, {}
+    for e in career:
+        total += max(0, e["meatAfter"] - e["meatBefore"])
+        if e.get("kind") == "campaign":
+            out[e["level"]] = total
+    return out
+
+
+def checks(rows, career):
+    """The curve's targets, level by level: what a designer looks at first."""
+    out = []
+    many = [str(lv) for lv, at in rows if len(at) > 3]
+    lost = [str(lv) for lv, at in rows if at[-1]["outcome"] != "win"]
+    cliffs = []
+    for (pl, pa), (lv, at) in zip(rows, rows[1:]):
+        before, now = pa[-1]["seconds"], at[-1]["seconds"]
+        if at[-1]["outcome"] == "win" and pa[-1]["outcome"] == "win" and before > 0 and now > 2 * before:
+            cliffs.append("%d (%.0f s after %.0f s)" % (lv, now, before))
+    last = [e for e in career if e.get("kind") == "campaign" and e["zarvok"] >= 14]
+    out.append("- levels with more than 3 attempts: %s" % (", ".join(many) or "none"))
+    out.append("- levels not won: %s" % (", ".join(lost) or "none"))
+    out.append("- levels more than twice as long as the one before: %s" % (", ".join(cliffs) or "none"))
+    out.append("- first level played with one of the last two zarvoks (14, 15): %s" % (
+        "%d (zarvok %d)" % (last[0]["level"], last[0]["zarvok"]) if last else "none"))
+    return "\n".join(out)
+
+
 def table(rows):
     out = ["| level | attempts | outcome | seconds (last) | seconds (all) | zarvok | power/speed steps | "
            "zarvok level | meat after | strength |",
@@ -57,38 +86,46 @@ def arena_table(career):
 
 
 def plot(rows, career, png):
+    worst = max([len(at) for _, at in rows] + [3])
     with tempfile.TemporaryDirectory() as work:
         data = os.path.join(work, "levels.dat")
+        earned = earned_by_level(career)
         with open(data, "w") as f:
             for lv, attempts in rows:
                 last = attempts[-1]
-                f.write("%d %d %.1f %.1f %d %d\n" % (lv, len(attempts), last["seconds"],
-                                                     sum(a["seconds"] for a in attempts), last["meatAfter"],
-                                                     power(last)))
+                f.write("%d %d %.1f %.1f %d %d %d %d\n" % (lv, len(attempts), last["seconds"],
+                                                           sum(a["seconds"] for a in attempts), last["meatAfter"],
+                                                           power(last), earned.get(lv, 0),
+                                                           1 if last["outcome"] == "win" else 0))
         script = os.path.join(work, "plot.gp")
         with open(script, "w") as f:
             f.write("""set terminal pngcairo size 1200,1000 font "sans,10"
 set output '%s'
-set multiplot layout 4,1 title "Career along the campaign"
+set multiplot layout 4,1 title "Career along the campaign (attempts: blue when the level was won, red when not)"
 set grid
 set xrange [0.5:60.5]
 set xtics 5
 set lmargin 12
 set style fill solid 0.6
 set boxwidth 0.7
+set key top left
 set ylabel "attempts"
-set yrange [0:*]
-plot '%s' using 1:2 with boxes lc rgb "#c04030" notitle
+set yrange [0:%d.5]
+set ytics 1
+plot '%s' using 1:2:($8 > 0 ? 0x3060c0 : 0xc04030) with boxes lc rgb variable notitle
+set ytics autofreq
 set ylabel "seconds"
-plot '%s' using 1:3 with linespoints lc rgb "#3060c0" pt 7 ps 0.6 title "winning attempt", \\
+set yrange [0:*]
+plot '%s' using 1:3 with linespoints lc rgb "#3060c0" pt 7 ps 0.6 title "last attempt (the winning one)", \\
      '' using 1:4 with lines lc rgb "#90a0d0" dt 2 title "all attempts"
 set ylabel "meat"
-plot '%s' using 1:5 with linespoints lc rgb "#d08020" pt 7 ps 0.6 title "balance when the level was left"
+plot '%s' using 1:5 with linespoints lc rgb "#d08020" pt 7 ps 0.6 title "balance when the level was left", \\
+     '' using 1:7 with lines lc rgb "#806040" dt 2 title "earned so far (levels and matches)"
 set ylabel "power"
 set xlabel "campaign level"
 plot '%s' using 1:6 with steps lc rgb "#209050" lw 2 title "zarvok played (power at its steps)"
 unset multiplot
-""" % (png, data, data, data, data))
+""" % (png, worst, data, data, data, data))
         subprocess.run(["gnuplot", script], check=True)
 
 
@@ -124,9 +161,12 @@ def main():
         "- login claims: %s, quest claims: %s, upgrade steps bought: %s, zarvoks unlocked in the lab: %s" % (
             totals.get("loginClaims", "?"), totals.get("questClaims", "?"), totals.get("upgradeSteps", "?"),
             totals.get("unlocks", "?")),
-        "- meat at the end: %d (highest balance %d); sim time %.0f s, wall time %.1f s; stopped: %s" % (
+        "- meat earned by levels and matches: %d; " % sum(max(0, e["meatAfter"] - e["meatBefore"]) for e in career) +
+        "meat at the end: %d (highest balance %d); sim time %.0f s, wall time %.1f s; stopped: %s" % (
             meat[-1] if meat else 0, max(meat, default=0), report.get("simSeconds", 0), report.get("wallSeconds", 0),
             totals.get("stop", "?")),
+        "",
+        checks(rows, career),
         "",
         "![Attempts, seconds, meat and strength per level](%s)" % os.path.basename(a.png),
         "",
