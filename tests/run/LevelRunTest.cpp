@@ -135,7 +135,7 @@ TEST(LevelRunTest, TheReportCountsPlanesItemsAndMeat)
 {
     zktest::ScratchDir planes, items, meat;
     nlohmann::json p = Play({"--level", "8", "--max-seconds", "400", "--seed", "7"}, planes);
-    nlohmann::json i = Play({"--level", "33", "--max-seconds", "400", "--seed", "7"}, items);
+    nlohmann::json i = Play({"--level", "31", "--max-seconds", "400", "--seed", "7"}, items);
     nlohmann::json m = Play({"--level", "6", "--max-seconds", "400", "--seed", "7"}, meat);
     ASSERT_TRUE(p.is_object() && i.is_object() && m.is_object());
     EXPECT_GE(p["planesDowned"].get<int>(), 1) << p.dump();
