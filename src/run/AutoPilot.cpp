@@ -184,7 +184,6 @@ zk::Vec3 AutoPilot::ChooseTarget(zk::Vec3 from, int level)
 {
     _ramming = false;
     _aimBody = false;
-    _huntingRival = false;
     GameEnum::GameType type = GameEnum::GameType::KillCitizen;
     if (LevelManager::Exists())
         if (LevelGameType* objective = LevelManager::Instance().LevelGameType.Get())
@@ -219,10 +218,8 @@ zk::Vec3 AutoPilot::ChooseTarget(zk::Vec3 from, int level)
                 target = rival->transform().Position();
             }
         }
-        if (best < std::numeric_limits<float>::max()) {
-            _huntingRival = true;
+        if (best < std::numeric_limits<float>::max())
             return target;
-        }
     }
     // Rivals grow on their own: falling behind them means being eaten, so keep up first.
     int strongestRival = 0;
@@ -292,7 +289,6 @@ void AutoPilot::Update()
         _buildings.clear();
         _hasTarget = false;
         _ramming = false;
-        _huntingRival = _backingOff = false;
         _cornerCount = 0;
         _stillFor = _detourFor = 0.0f;
         _lastPosition = dino->transform().Position();
@@ -342,24 +338,6 @@ void AutoPilot::Update()
     zk::Vec2 want(next.x - from.x, next.z - from.z);
     if (glm::length(want) > 1e-3f)
         want = want / glm::length(want) * std::max(glm::length(want), 4.0f);
-
-    // A grown zarvok's mouth stands far ahead of its feet, and a rival that keeps
-    // close to its body is out of the bite's reach: step back until the rival is
-    // out in front again, then come at it mouth first.
-    if (!_huntingRival || _fleeing)
-        _backingOff = false;
-    if (_huntingRival && !_fleeing && next == _target)
-        if (DinoAttack* bite = dino->gameObject().GetComponent<DinoAttack>())
-            if (zk::GameObject* point = bite->PointBite.Get()) {
-                const float ahead = FlatDistance(pos, point->transform().Position());
-                const float d = FlatDistance(pos, _target);
-                if (ahead > BackOffAhead && d < 0.8f * ahead)
-                    _backingOff = true;
-                else if (d > 1.5f * ahead)
-                    _backingOff = false;
-                if (_backingOff)
-                    want = zk::Vec2(pos.x - _target.x, pos.z - _target.z);
-            }
 
     // Larger rivals nearby push the wish away from them.
     if (GameManager::Exists())

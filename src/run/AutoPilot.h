@@ -24,8 +24,6 @@ public:
     static constexpr float RamRange = 16.0f;
     static constexpr float RamCycle = 1.4f;
     static constexpr float RamBackOff = 0.45f;
-    // How far ahead of the feet the mouth must stand before a close rival is stepped back from.
-    static constexpr float BackOffAhead = 8.0f;
     // Items this near are worth the walk when they help the objective.
     static constexpr float ItemRange = 35.0f;
     // Planes this near (on the ground) and low enough are chased.
@@ -72,8 +70,6 @@ private:
     zk::Vec3 _target{0.0f};
     bool _hasTarget = false;
     bool _ramming = false;
-    bool _huntingRival = false; // the target is a rival to eat
-    bool _backingOff = false;   // stepping back from a rival too close to the body to bite
     float _ramClock = 0.0f;
     float _retarget = 0.0f;
     // Unsticking: when the zarvok stops moving while it wants to, it walks
