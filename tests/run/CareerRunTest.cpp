@@ -79,7 +79,11 @@ fs::path UnwinnableContent(const fs::path& where)
         row.replace(at, from.size(), to);
     };
     swap("\"GameType\": \"KillCitizen\"", "\"GameType\": \"FleeBomb\"");
-    swap("\"MaxValue\": 15", "\"MaxValue\": 300");
+    // Whatever level 1's own target is.
+    const size_t target = row.find("\"MaxValue\": ");
+    EXPECT_NE(target, std::string::npos);
+    if (target != std::string::npos)
+        row.replace(target, row.find(',', target) - target, "\"MaxValue\": 300");
     swap("\"Bombs\": {\"MaxSpawn\": 0, \"TimeSpawn\": 0}", "\"Bombs\": {\"MaxSpawn\": 300, \"TimeSpawn\": 0.5}");
     text.replace(first, second - first, row);
     std::ofstream(table, std::ios::binary | std::ios::trunc) << text;

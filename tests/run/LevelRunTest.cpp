@@ -113,6 +113,23 @@ TEST_P(BombLevels, BuiltInPlayerSurvivesTheBombs)
 INSTANTIATE_TEST_SUITE_P(FleeBomb, BombLevels, ::testing::Values(7, 13, 17, 25, 29, 37, 41, 49, 53),
                          [](const ::testing::TestParamInfo<int>& p) { return "Level" + std::to_string(p.param); });
 
+// The tallest zarvoks (the long neck, the king) carry their mouths high above
+// the street; their bite still reaches the people there, so they clear the
+// first level about as fast as the starter does.
+class TallZarvoks : public ::testing::TestWithParam<int> {};
+
+TEST_P(TallZarvoks, EatThePeopleOfTheStreet)
+{
+    zktest::ScratchDir dir;
+    nlohmann::json r =
+        Play({"--level", "1", "--zarvok", std::to_string(GetParam()), "--max-seconds", "90", "--seed", "1"}, dir);
+    ASSERT_TRUE(r.is_object()) << "no report";
+    EXPECT_EQ(r["outcome"], "win") << r.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, TallZarvoks, ::testing::Values(10, 15),
+                         [](const ::testing::TestParamInfo<int>& p) { return "Zarvok" + std::to_string(p.param); });
+
 // The report counts what the player's zarvok brought down and took.
 TEST(LevelRunTest, TheReportCountsPlanesItemsAndMeat)
 {

@@ -33,6 +33,8 @@
 #include "scenes/models/EffectModels.h"
 #include "scenes/models/ModelKit.h"
 #include "scenes/models/ZarvokModel.h"
+#include "scenes/models/ZarvokLooks.h"
+#include "scenes/models/ZarvokMeshes.h"
 #include "scenes/UiBuild.h"
 #include "vocab/GameEnumNames.h"
 #include "vocab/Tags.h"
@@ -104,6 +106,25 @@ DinoInfoHead& AddNamePlate(zk::GameObject& root, zk::GameObject* anchor)
     return info;
 }
 
+// The bite reaches ScaleRatio round its point, and both grow with the zarvok. A
+// tall zarvok's mouth (a long neck, long legs) stands so high that the reach
+// ends above the heads of the people on the street: its bite point stays below
+// the mouth, at the height a zarvok of ordinary build bites from.
+constexpr float HighestBite = 2.95f;
+
+zk::Ref<zk::GameObject> BitePoint(int id, const models::ZarvokParts& parts)
+{
+    const models::ZarvokLook& look = models::GetZarvokLook(id);
+    const models::ZarvokRig rig = models::GetZarvokRig(look);
+    // The mouth's height above the feet at rest, at growth level 1.
+    const float mouth = look.Size * (rig.HipHeight + rig.Head.y + rig.Mouth.y);
+    zk::GameObject* head = parts.Head.Get();
+    if (mouth <= HighestBite || !head)
+        return parts.Mouth;
+    // On the head, so that it follows the lunge of the bite as the mouth does.
+    return &models::AddEmpty(*head, "Bite", rig.Mouth - Vec3(0.0f, (mouth - HighestBite) / look.Size, 0.0f));
+}
+
 void ZarvokCommon(zk::GameObject& root, int id, bool player)
 {
     root.SetTag(std::string(player ? Tags::Player : Tags::Rival));
@@ -132,7 +153,7 @@ void ZarvokCommon(zk::GameObject& root, int id, bool player)
     controller.InfoHead = &AddNamePlate(root, parts.NamePlate.Get());
 
     auto& attack = root.AddComponent<DinoAttack>();
-    attack.PointBite = parts.Mouth;
+    attack.PointBite = BitePoint(id, parts);
     attack.ScaleRatio = 2.2f;
     attack.Mask = GameLayers::BiteMask;
     auto& steps = root.AddComponent<DinoFootStep>();
