@@ -1,11 +1,13 @@
 #include "level/LevelTable.h"
 
 #include "city/CityLayout.h"
+#include "level/LevelRowScan.h"
 #include "platform/json/JsonFields.h"
 #include "vocab/GameEnumNames.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 
 namespace zarvok {
@@ -318,6 +320,15 @@ std::string LevelName(LevelTableKind kind, int number)
     return (kind == LevelTableKind::Arena ? "Level_io_" : "Level_") + std::to_string(number);
 }
 
+std::vector<std::string> LevelSlotNames(LevelTableKind kind)
+{
+    const int count = kind == LevelTableKind::Arena ? LevelRules::ArenaMaps : LevelRules::MaxLevel;
+    std::vector<std::string> names;
+    for (int n = 1; n <= count; ++n)
+        names.push_back(LevelName(kind, n));
+    return names;
+}
+
 LevelTable ParseLevelTable(std::string_view text, LevelTableKind kind, const LevelKinds& kinds)
 {
     LevelTable table;
@@ -361,6 +372,29 @@ LevelTable ParseLevelTable(std::string_view text, LevelTableKind kind, const Lev
     for (int n = 1; n <= count; ++n)
         if (!seen.count(n))
             table.Errors.push_back(LevelName(kind, n) + ": missing from the " + what);
+    return table;
+}
+
+LevelTable ParseLevelTableRow(std::string_view text, LevelTableKind kind, const LevelKinds& kinds, int number)
+{
+    const bool arena = kind == LevelTableKind::Arena;
+    const int count = arena ? LevelRules::ArenaMaps : LevelRules::MaxLevel;
+    const std::optional<std::string_view> rowText =
+        number >= 1 && number <= count ? FindRowText(text, arena ? "Maps" : "Levels", arena ? "MapId" : "Level", number)
+                                       : std::nullopt;
+    if (!rowText)
+        return ParseLevelTable(text, kind, kinds);
+    LevelTable table;
+    table.Kind = kind;
+    LevelRow row;
+    row.Number = number;
+    row.Name = LevelName(kind, number);
+    auto json = ParseJsonWithComments(*rowText, row.Name, table.Errors);
+    if (!json || !json->is_object())
+        return ParseLevelTable(text, kind, kinds);
+    ReadRow(*json, kind, kinds, row, table.Errors);
+    if (table.Errors.empty())
+        table.Rows.push_back(std::move(row));
     return table;
 }
 

@@ -122,9 +122,15 @@ struct LevelTable {
 };
 
 std::string LevelName(LevelTableKind kind, int number);
+// Every name a table of `kind` can hold, in number order.
+std::vector<std::string> LevelSlotNames(LevelTableKind kind);
 
 LevelTable ParseLevelTable(std::string_view text, LevelTableKind kind, const LevelKinds& kinds);
 LevelTable LoadLevelTableFile(const std::string& path, LevelTableKind kind, const LevelKinds& kinds);
+// The table's row `number` alone, read as ParseLevelTable reads it, without
+// parsing the other rows. Where the text is not plainly shaped (or the row
+// is missing or there twice) it is the whole table, whose errors say why.
+LevelTable ParseLevelTableRow(std::string_view text, LevelTableKind kind, const LevelKinds& kinds, int number);
 
 // The limits a row must meet in its generated city: enough rival spawn
 // points, citizen spawn points, item points for the items, vehicle spots,

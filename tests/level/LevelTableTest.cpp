@@ -7,6 +7,7 @@
 #include <ostream>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 
 namespace zarvok {
@@ -303,6 +304,78 @@ TEST(LevelKinds, BrokenKindsNameTheKindAndField)
     EXPECT_TRUE(has("kinds: Citizens.Walker.AnimatorType: unknown name \"Puppet\""));
     EXPECT_TRUE(has("kinds: Vehicles.Car.MaxHealth: missing"));
     EXPECT_TRUE(has("kinds: Planes.Jet.Count: must be between 1"));
+}
+
+// A level start reads its one row alone; it must read exactly what the whole
+// table holds for that level, and leave anything unusual to the whole table.
+void ExpectSameRow(const LevelRow& a, const LevelRow& b)
+{
+    EXPECT_EQ(a.Name, b.Name);
+    EXPECT_EQ(a.Number, b.Number);
+    EXPECT_EQ(a.GameType, b.GameType);
+    EXPECT_EQ(a.MaxValue, b.MaxValue);
+    EXPECT_EQ(a.SkyType, b.SkyType);
+    EXPECT_EQ(a.City.Seed, b.City.Seed);
+    EXPECT_EQ(a.City.BlocksX, b.City.BlocksX);
+    EXPECT_EQ(a.MaxPlayer, b.MaxPlayer);
+    EXPECT_EQ(a.DinoConfigList.size(), b.DinoConfigList.size());
+    EXPECT_EQ(a.Citizens.MaxEnemy, b.Citizens.MaxEnemy);
+    EXPECT_EQ(a.Citizens.Kinds, b.Citizens.Kinds);
+    EXPECT_EQ(a.Vehicles.Count, b.Vehicles.Count);
+    EXPECT_EQ(a.Buildings.Landmarks, b.Buildings.Landmarks);
+    EXPECT_EQ(a.SupportItems.Items.size(), b.SupportItems.Items.size());
+    EXPECT_EQ(a.BonusItemCount(), b.BonusItemCount());
+    EXPECT_EQ(a.Planes.MaxPlane, b.Planes.MaxPlane);
+    EXPECT_EQ(a.Bombs.MaxSpawn, b.Bombs.MaxSpawn);
+}
+
+TEST(LevelTableRow, OneRowReadAloneIsTheRowOfTheWholeTable)
+{
+    LevelKinds kinds = TestKinds();
+    json second = ValidRow(2);
+    second["MaxValue"] = 1;
+    second["Citizens"]["MaxEnemy"] = 77;
+    // Comments, braces in comments and strings, other top-level fields: skipped, not counted.
+    const std::string text = "// a table { with [ brackets\n{ \"Note\": {\"a\": [1, {\"b\": \"}]\"}]},\n"
+                             "  \"Levels\": [ /* first } */ " + ValidRow(1).dump() + ",\n  // the second ]\n  " +
+                             second.dump(2) + ", " + ValidRow(3).dump() + " ] }\n";
+    LevelTable whole = ParseLevelTable(text, LevelTableKind::Campaign, kinds);
+    ASSERT_EQ(whole.Rows.size(), 3u) << (whole.Errors.empty() ? "" : whole.Errors.front());
+    for (int n = 1; n <= 3; ++n) {
+        LevelTable one = ParseLevelTableRow(text, LevelTableKind::Campaign, kinds, n);
+        ASSERT_TRUE(one.Ok()) << one.Errors.front();
+        ASSERT_EQ(one.Rows.size(), 1u) << "level " << n << " was read alone";
+        ExpectSameRow(one.Rows[0], *whole.FindNumber(n));
+    }
+}
+
+TEST(LevelTableRow, AnythingUnusualIsLeftToTheWholeTable)
+{
+    LevelKinds kinds = TestKinds();
+    json badField = ValidRow(2);
+    badField["MaxValue"] = "many";
+    struct Case {
+        std::string Text;
+        int Number;
+        const char* Expected; // in the errors; the whole table was read when more rows come back
+        size_t Rows;
+    };
+    for (const Case& c : {
+             Case{Table({ValidRow(1), ValidRow(2), ValidRow(2)}).dump(), 2, "Level_2: Level: appears more than once", 2},
+             Case{Table({ValidRow(1), ValidRow(3)}).dump(), 2, "Level_2: missing from the campaign table", 2},
+             Case{"{\"Levels\": [" + ValidRow(1).dump() + ", ", 1, "not valid JSON", 0},
+             Case{Table({ValidRow(1), json::array()}).dump(), 1, "entry 1: Level: missing", 1},
+             Case{Table({ValidRow(1), ValidRow(2)}).dump() + "x", 1, "not valid JSON", 0},
+             Case{Table({ValidRow(1), badField}).dump(), 2, "Level_2: MaxValue", 0},
+             Case{Table({ValidRow(1)}).dump(), 61, "Level_", 1},
+         }) {
+        LevelTable t = ParseLevelTableRow(c.Text, LevelTableKind::Campaign, kinds, c.Number);
+        const bool named = std::any_of(t.Errors.begin(), t.Errors.end(), [&](const std::string& e) {
+            return e.find(c.Expected) != std::string::npos;
+        });
+        EXPECT_TRUE(named) << c.Text.substr(0, 60) << ": expected " << c.Expected;
+        EXPECT_EQ(t.Rows.size(), c.Rows) << c.Expected;
+    }
 }
 
 } // namespace

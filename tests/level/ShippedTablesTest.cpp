@@ -3,13 +3,16 @@
 #include "city/CityLayout.h"
 #include "common/ContentFolders.h"
 #include "level/LevelTable.h"
+#include "platform/json/JsonFields.h"
 #include "vocab/GameEnumNames.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <numeric>
+#include <optional>
 #include <set>
+#include <tuple>
 
 namespace zarvok {
 namespace {
@@ -149,6 +152,30 @@ TEST_F(ShippedTables, ArenaMapsAreLargerAndTheSecondIsHarder)
     EXPECT_GT(maps[1]->Bombs.Drops(), maps[0]->Bombs.Drops());
     EXPECT_GT(maps[1]->Buildings.HealthPerFloor, maps[0]->Buildings.HealthPerFloor);
     EXPECT_GE(maps[1]->Citizens.MaxEnemy, maps[0]->Citizens.MaxEnemy);
+}
+
+// A level start reads its row alone: every shipped row reads so, and the same as in the whole table.
+TEST_F(ShippedTables, EveryRowReadsAloneAsInTheWholeTable)
+{
+    for (auto [kind, path, whole] : {std::tuple(LevelTableKind::Campaign, CampaignTablePath(), _campaign),
+                                     std::tuple(LevelTableKind::Arena, ArenaTablePath(), _arena)}) {
+        std::vector<std::string> errors;
+        const std::optional<std::string> text = zk::json::ReadTextFile(path, errors);
+        ASSERT_TRUE(text) << Joined(errors);
+        for (const LevelRow& row : whole->Rows) {
+            LevelTable one = ParseLevelTableRow(*text, kind, *_kinds, row.Number);
+            ASSERT_EQ(one.Rows.size(), 1u) << row.Name << ": not read alone" << Joined(one.Errors);
+            const LevelRow& r = one.Rows[0];
+            EXPECT_EQ(r.Name, row.Name);
+            EXPECT_EQ(r.GameType, row.GameType) << row.Name;
+            EXPECT_EQ(r.MaxValue, row.MaxValue) << row.Name;
+            EXPECT_EQ(r.City.Seed, row.City.Seed) << row.Name;
+            EXPECT_EQ(r.Citizens.MaxEnemy, row.Citizens.MaxEnemy) << row.Name;
+            EXPECT_EQ(r.Citizens.Kinds, row.Citizens.Kinds) << row.Name;
+            EXPECT_EQ(r.DinoConfigList.size(), row.DinoConfigList.size()) << row.Name;
+            EXPECT_EQ(r.Bombs.TimeSpawn, row.Bombs.TimeSpawn) << row.Name;
+        }
+    }
 }
 
 } // namespace

@@ -29,6 +29,8 @@ TEST(ZarvokPortraitTest, EachZarvokHasItsOwnPictureMadeOnceAndOnlyWhenShown)
     zk::Random::Seed(42);
     const zk::Rng expected = zk::Random::Global();
     auto first = ZarvokPortrait(0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Texture().Width(), PortraitSize) << "drawn here, at its first use";
     zk::Rng after = zk::Random::Global();
     zk::Rng copy = expected;
     EXPECT_EQ(after.Range(0, 1 << 30), copy.Range(0, 1 << 30)) << "the picture drew from the game's randomness";

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 
 #include <atomic>
+#include <cmath>
 #include <string>
 
 namespace zk {
@@ -35,8 +36,14 @@ Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices)
     for (const MeshVertex& v : _vertices)
         _bounds.Encapsulate(v.Position);
     Vec3 c = _bounds.Center();
-    for (const MeshVertex& v : _vertices)
-        _radius = glm::max(_radius, glm::length(v.Position - c));
+    // The largest squared distance, rooted once: the root only grows with its
+    // argument, so this is the largest distance to the last bit.
+    float farthest = 0.0f;
+    for (const MeshVertex& v : _vertices) {
+        const Vec3 d = v.Position - c;
+        farthest = glm::max(farthest, glm::dot(d, d));
+    }
+    _radius = glm::max(_radius, std::sqrt(farthest));
 }
 
 } // namespace zk

@@ -5,6 +5,8 @@
 
 #include "platform/render/Mesh.h"
 
+#include <utility>
+
 namespace zk {
 
 class ModelBuilder {
@@ -17,7 +19,9 @@ public:
         return part ? Add(*part, position, rotation, scale, color) : *this;
     }
     size_t PartCount() const { return _parts; }
-    MeshPtr Build() const { return Mesh::Create(_vertices, _indices); }
+    MeshPtr Build() const& { return Mesh::Create(_vertices, _indices); }
+    // The last use of a builder hands its arrays over instead of copying them.
+    MeshPtr Build() && { return Mesh::Create(std::move(_vertices), std::move(_indices)); }
 
 private:
     std::vector<MeshVertex> _vertices;

@@ -47,6 +47,19 @@ CpuTexture& Sprite::Decoded() const
 {
     if (_texture)
         return *_texture;
+    if (_make) {
+        // Moved out first: the maker may be large, and runs once.
+        PixelMaker make = std::move(_make);
+        _make = nullptr;
+        std::vector<uint8_t> pixels = make();
+        if (pixels.size() == static_cast<size_t>(_width) * static_cast<size_t>(_height) * 4) {
+            _texture = std::make_shared<CpuTexture>(_width, _height, std::move(pixels));
+        } else {
+            Log::Error("Sprite: a made picture has the wrong size; it shows as transparent");
+            _texture = std::make_shared<CpuTexture>(_width, _height);
+        }
+        return *_texture;
+    }
     int w = 0, h = 0, channels = 0;
     stbi_uc* data = stbi_load(_path.c_str(), &w, &h, &channels, 4);
     if (data && w == _width && h == _height) {
@@ -61,6 +74,13 @@ CpuTexture& Sprite::Decoded() const
     if (data)
         stbi_image_free(data);
     return *_texture;
+}
+
+std::shared_ptr<Sprite> Sprite::FromMaker(int width, int height, PixelMaker make)
+{
+    auto sprite = std::make_shared<Sprite>(std::string(), width, height);
+    sprite->_make = std::move(make);
+    return sprite;
 }
 
 std::shared_ptr<Sprite> Sprite::FromPixels(int width, int height, const uint8_t* rgba)

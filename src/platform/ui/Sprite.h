@@ -7,6 +7,8 @@
 #include "platform/core/Math.h"
 #include "platform/ui/CpuTexture.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +27,12 @@ public:
     static std::shared_ptr<Sprite> Load(const std::string& path);
     // The whole of an RGBA image, w*h*4 bytes.
     static std::shared_ptr<Sprite> FromPixels(int width, int height, const uint8_t* rgba);
+    // A width x height picture whose RGBA pixels `make` returns when they are
+    // first needed (drawn or read), so a picture made in code costs nothing
+    // on a run that never shows it. A result of the wrong size is logged and
+    // shows as transparent.
+    using PixelMaker = std::function<std::vector<uint8_t>()>;
+    static std::shared_ptr<Sprite> FromMaker(int width, int height, PixelMaker make);
     static void ClearCache();
 
     // Texture id in the current store (uploads on first use).
@@ -38,7 +46,8 @@ public:
 private:
     CpuTexture& Decoded() const;
 
-    mutable std::shared_ptr<CpuTexture> _texture; // made from _path on first use
+    mutable std::shared_ptr<CpuTexture> _texture; // made from _path or _make on first use
+    mutable PixelMaker _make;                      // dropped once it has run
     std::string _path;
     int _width = 0, _height = 0;
     Vec2 _uvMin, _uvMax;

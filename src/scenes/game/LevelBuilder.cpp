@@ -18,6 +18,7 @@
 #include "level/LevelManager.h"
 #include "level/LevelRegistry.h"
 #include "platform/core/Log.h"
+#include "platform/json/JsonFields.h"
 #include "platform/nav/NavService.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
@@ -34,6 +35,7 @@
 #include "zarvok/TopDownCamera.h"
 
 #include <memory>
+#include <optional>
 
 namespace zarvok {
 namespace {
@@ -308,14 +310,33 @@ std::vector<std::string> RegisterLevelTemplates(const LevelTemplateKinds& kinds)
         problems.push_back("level templates: no level kinds");
         return problems;
     }
+    // A table is read when one of its levels is first asked for, and then
+    // only that level's row (a level start reads one row of one table); the
+    // problems found are logged then. The shipped
+    // tables are checked whole when the navmeshes are baked and by the tests.
     for (auto kind : {LevelTableKind::Campaign, LevelTableKind::Arena}) {
         const std::string path = kind == LevelTableKind::Campaign ? CampaignTablePath() : ArenaTablePath();
-        auto table = std::make_shared<LevelTable>(LoadLevelTableFile(path, kind, *kinds.Kinds));
-        problems.insert(problems.end(), table->Errors.begin(), table->Errors.end());
-        LevelRegistry::Add(table);
-        for (const LevelRow& row : table->Rows) {
-            const LevelRow* r = &row;
-            zk::Resources::RegisterTemplate(row.Name, [table, r, kinds](zk::GameObject& root) {
+        const LevelKinds* levelKinds = kinds.Kinds;
+        LevelRegistry::AddLoader(kind, [path, kind, levelKinds](int number) {
+            LevelTable table;
+            if (number <= 0) {
+                table = LoadLevelTableFile(path, kind, *levelKinds);
+            } else {
+                table.Kind = kind;
+                if (std::optional<std::string> text = zk::json::ReadTextFile(path, table.Errors))
+                    table = ParseLevelTableRow(*text, kind, *levelKinds, number);
+            }
+            for (const std::string& e : table.Errors)
+                zk::Log::Error("content: " + e);
+            return table;
+        });
+        for (const std::string& name : LevelSlotNames(kind)) {
+            zk::Resources::RegisterTemplate(name, [name, kinds](zk::GameObject& root) {
+                const LevelRow* r = LevelRegistry::Find(name);
+                if (!r) {
+                    zk::Log::Error(name + ": no usable row in its level table; the level is empty");
+                    return;
+                }
                 CityLayout city = GenerateCityLayout(r->City.Seed, r->City.BlocksX, r->City.BlocksZ);
                 BuildLevel(root, *r, city, kinds);
             });

@@ -34,9 +34,10 @@ struct LevelTemplateKinds {
 // Builds the level under `root` (the level template's root object).
 void BuildLevel(zk::GameObject& root, const LevelRow& row, const CityLayout& city, const LevelTemplateKinds& kinds);
 
-// Loads the level tables and registers one template per row; returns the
-// problems found (a broken row is not registered). The tables go to the
-// level registry.
+// Registers one template per level name and gives the level registry a
+// loader for each table; a table is read, and its problems logged, when one
+// of its levels is first asked for (a missing or broken row builds an empty
+// level, which the game manager refuses). Returns the problems found now.
 std::vector<std::string> RegisterLevelTemplates(const LevelTemplateKinds& kinds);
 
 } // namespace zarvok

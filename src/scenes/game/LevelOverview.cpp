@@ -17,7 +17,11 @@ std::string OverviewSceneName(const std::string& levelName) { return "Overview_"
 
 void RegisterLevelOverviews()
 {
-    for (const std::string& name : LevelRegistry::Names()) {
+    // Every name a table can hold: listing the registered rows would read the tables now.
+    std::vector<std::string> names = LevelSlotNames(LevelTableKind::Campaign);
+    for (std::string& name : LevelSlotNames(LevelTableKind::Arena))
+        names.push_back(std::move(name));
+    for (const std::string& name : names) {
         zk::SceneManager::Register(OverviewSceneName(name), [name](zk::Scene& scene) {
             const LevelRow* row = LevelRegistry::Find(name);
             zk::GameObject* level = zk::Resources::Instantiate(name, scene);

@@ -144,7 +144,7 @@ MeshPtr Build(BuildingStyle style, Vec3 size, int paint)
                Rgb(0xd32f2f));
         break;
     }
-    return b.Build();
+    return std::move(b).Build();
 }
 
 float Quantise(float v)

@@ -38,7 +38,7 @@ zk::Ref<zk::GameObject> Layer(zk::GameObject& root, const char* name, const zk::
 {
     if (b.PartCount() == 0)
         return {};
-    return &AddPart(root, name, b.Build(), Vec3(0), false, false);
+    return &AddPart(root, name, std::move(b).Build(), Vec3(0), false, false);
 }
 
 } // namespace

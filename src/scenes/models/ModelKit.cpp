@@ -69,7 +69,7 @@ const zk::Mesh& UnitPyramid()
         zk::ModelBuilder b;
         const float side = std::sqrt(2.0f);
         b.Add(*zk::Primitives::Cone(0.5f, 1.0f, 4), Vec3(0.0f), Euler(0, 45, 0), {side, 1.0f, side});
-        return b.Build();
+        return std::move(b).Build();
     }();
     return *m;
 }
@@ -80,7 +80,7 @@ MeshPtr DoubleSidedRing(float inner, float outer, int segments)
     zk::ModelBuilder b;
     b.Add(*ring);
     b.Add(*ring, Vec3(0.0f), zk::IdentityQuat(), {1.0f, -1.0f, 1.0f}); // mirrored: faces down
-    return b.Build();
+    return std::move(b).Build();
 }
 
 const zk::Mesh& UnitDome()

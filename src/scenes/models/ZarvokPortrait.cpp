@@ -15,18 +15,25 @@ std::shared_ptr<zk::Sprite> ZarvokPortrait(int id)
     static std::map<int, std::shared_ptr<zk::Sprite>> cache;
     if (auto found = cache.find(id); found != cache.end())
         return found->second;
+    // Drawn when its pixels are first needed (shown on screen), not when a
+    // screen asks for it: a headless run never pays for the picture.
     // Built hidden in a scene of its own: nothing of it is drawn, simulated
     // or counted in the game's scene, and it is gone once pictured.
     // Building a zarvok draws from the game's random stream (its looks):
-    // the picture must not change the run that asks for it.
-    const zk::Rng saved = zk::Random::Global();
-    zk::Scene studio("Portrait");
-    zk::GameObject& root = studio.CreateObject("Zarvok");
-    root.SetActive(false);
-    BuildZarvok(root, id);
-    const std::vector<uint8_t> pixels = zk::Snapshot(root, PortraitSize, PortraitSize);
-    auto sprite = zk::Sprite::FromPixels(PortraitSize, PortraitSize, pixels.data());
-    zk::Random::Global() = saved;
+    // the picture must not change the run, whenever it is drawn.
+    auto sprite = zk::Sprite::FromMaker(PortraitSize, PortraitSize, [id] {
+        const zk::Rng saved = zk::Random::Global();
+        std::vector<uint8_t> pixels;
+        {
+            zk::Scene studio("Portrait");
+            zk::GameObject& root = studio.CreateObject("Zarvok");
+            root.SetActive(false);
+            BuildZarvok(root, id);
+            pixels = zk::Snapshot(root, PortraitSize, PortraitSize);
+        }
+        zk::Random::Global() = saved;
+        return pixels;
+    });
     cache[id] = sprite;
     return sprite;
 }
