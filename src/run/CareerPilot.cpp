@@ -24,7 +24,6 @@
 #include "platform/datetime/Clock.h"
 #include "platform/datetime/LongDate.h"
 #include "platform/store/Settings.h"
-#include "platform/ui/UiTestDriver.h"
 #include "run/LabPolicy.h"
 #include "run/LevelRun.h"
 #include "run/ScreenPilot.h"
@@ -38,7 +37,6 @@ namespace zarvok {
 using ui_paths::Active;
 using ui_paths::FindInScene;
 using ui_paths::FindNamed;
-using ui_paths::PathOf;
 
 namespace {
 
@@ -62,27 +60,6 @@ zk::LocalDate CareerPilot::StartCalendar()
         day = std::max(day, last->AddDays(1));
     zk::Clock::FreezeAt(day);
     return day;
-}
-
-bool CareerPilot::Press(zk::GameObject* button)
-{
-    if (!button || !button->ActiveInHierarchy())
-        return false;
-    if (_aim.Get() != button) {
-        _aim = button;
-        _sinceAction = 0.0f;
-    }
-    if (_sinceAction < ReactionSeconds)
-        return false;
-    _sinceAction = 0.0f;
-    const std::string path = PathOf(*button);
-    if (!zk::UiTestDriver::Click(path)) {
-        zk::Log::Info("career: cannot press " + path + ": " + zk::UiTestDriver::LastError());
-        return false;
-    }
-    zk::Log::Info("career: pressed " + path);
-    _aim = nullptr; // the same button may be wanted again (a second upgrade)
-    return true;
 }
 
 // A day passes every DaysPerLevel campaign levels played, before the menu
@@ -294,10 +271,10 @@ void CareerPilot::OnMenu()
 
 void CareerPilot::Update()
 {
-    _sinceAction += zk::Time::UnscaledDeltaTime();
+    _finger.Tick(zk::Time::UnscaledDeltaTime());
     KeepCalendar();
     if (ScreenPilot::AdOnScreen()) {
-        _sinceAction = 0.0f;
+        _finger.Wait();
         return;
     }
     if (zk::SceneManager::ActiveName() == Constants::MenuScene)

@@ -10,6 +10,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/datetime/LocalDate.h"
+#include "run/PilotFinger.h"
 #include "run/RunReport.h"
 
 namespace zk {
@@ -22,7 +23,7 @@ class LevelRun;
 
 class CareerPilot : public zk::Component {
 public:
-    static constexpr float ReactionSeconds = 0.6f;
+    static constexpr float ReactionSeconds = PilotFinger::ReactionSeconds;
 
     zk::Ref<LevelRun> Run;
     int DaysPerLevel = 1;
@@ -40,7 +41,7 @@ protected:
     void Update() override;
 
 private:
-    bool Press(zk::GameObject* button);
+    bool Press(zk::GameObject* button) { return _finger.Press(button); }
     void KeepCalendar();
     void OnMenu();
     bool OnPopups();
@@ -51,8 +52,7 @@ private:
     bool ArenaDue() const;
 
     CareerTotals _totals;
-    float _sinceAction = 0.0f;
-    zk::Ref<zk::GameObject> _aim;
+    PilotFinger _finger{"career", true}; // the same button may be wanted again (a second upgrade)
     zk::Ref<zk::Component> _menu; // the menu visited now; a new one starts the round again
     bool _loginDone = false;
     bool _questsDone = false;

@@ -17,7 +17,6 @@
 #include "platform/core/Time.h"
 #include "platform/services/LocalAdService.h"
 #include "platform/services/Services.h"
-#include "platform/ui/UiTestDriver.h"
 #include "run/LevelRun.h"
 #include "run/UiPaths.h"
 #include "vocab/Constants.h"
@@ -28,35 +27,11 @@
 namespace zarvok {
 using ui_paths::Active;
 using ui_paths::FindNamed;
-using ui_paths::PathOf;
 
 bool ScreenPilot::AdOnScreen()
 {
     const auto* local = dynamic_cast<const zk::LocalAdService*>(&zk::Services::Ads());
     return local && local->IsShowingAd();
-}
-
-bool ScreenPilot::Press(zk::GameObject* button)
-{
-    if (!button || !button->ActiveInHierarchy())
-        return false;
-    // The reaction time runs from the moment the button is there to press.
-    if (_aim.Get() != button) {
-        _aim = button;
-        _sinceAction = 0.0f;
-    }
-    if (_sinceAction < ReactionSeconds)
-        return false;
-    const std::string path = PathOf(*button);
-    if (!zk::UiTestDriver::Click(path)) {
-        // Still sliding in, or covered for a moment: try again after a while.
-        zk::Log::Info("autoplay: cannot press " + path + ": " + zk::UiTestDriver::LastError());
-        _sinceAction = 0.0f;
-        return false;
-    }
-    zk::Log::Info("autoplay: pressed " + button->Name());
-    _sinceAction = 0.0f;
-    return true;
 }
 
 bool ScreenPilot::OnMission()
@@ -173,9 +148,9 @@ void ScreenPilot::OnMenu()
 
 void ScreenPilot::Update()
 {
-    _sinceAction += zk::Time::UnscaledDeltaTime();
+    _finger.Tick(zk::Time::UnscaledDeltaTime());
     if (AdOnScreen()) {
-        _sinceAction = 0.0f;
+        _finger.Wait();
         return;
     }
     if (zk::SceneManager::ActiveName() == Constants::MenuScene) {

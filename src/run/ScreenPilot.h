@@ -9,6 +9,7 @@
 // is pressed while an ad covers the screen.
 
 #include "platform/core/Component.h"
+#include "run/PilotFinger.h"
 
 namespace zk {
 class GameObject;
@@ -20,7 +21,7 @@ class LevelRun;
 
 class ScreenPilot : public zk::Component {
 public:
-    static constexpr float ReactionSeconds = 0.6f;
+    static constexpr float ReactionSeconds = PilotFinger::ReactionSeconds;
     // Longest wait for an ad's reward before the pilot gives up on it.
     static constexpr float AdPatienceSeconds = 20.0f;
 
@@ -39,7 +40,7 @@ protected:
 
 private:
     // Presses `button` once the reaction time has passed; true when pressed.
-    bool Press(zk::GameObject* button);
+    bool Press(zk::GameObject* button) { return _finger.Press(button); }
     bool OnMission();
     bool OnRevive();
     bool OnResult(bool won);
@@ -47,14 +48,13 @@ private:
     bool OnArenaResults();
     void OnMenu();
 
-    float _sinceAction = 0.0f;
+    PilotFinger _finger{"autoplay", false};
     float _waitingForAd = 0.0f;
     bool _revivePressed = false;
     bool _x3Pressed = false;
     bool _claimPressed = false;
     bool _moveOnPressed = false;
     zk::Ref<zk::GameObject> _screen; // the result screen acted on
-    zk::Ref<zk::GameObject> _aim;    // the button being reached for
 };
 
 } // namespace zarvok
