@@ -330,9 +330,11 @@ void AutoPilot::Update()
     }
     const zk::Vec3 next = Waypoint(pos);
     // At the prey, aim the mouth, not the body: prey right under the zarvok
-    // makes it turn round. Corners of the way there are walked by the body.
+    // makes it turn round. Corners of the way there are walked by the body, and
+    // so is a building: a grown zarvok's mouth sits metres ahead of it, and steering
+    // that at a wall circles the body round the wall without ever touching it.
     zk::Vec3 from = pos;
-    if (next == _target && !_aimBody && !_fleeing)
+    if (next == _target && !_aimBody && !_ramming && !_fleeing)
         if (DinoAttack* bite = dino->gameObject().GetComponent<DinoAttack>())
             if (zk::GameObject* point = bite->PointBite.Get())
                 from = point->transform().Position();
