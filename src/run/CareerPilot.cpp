@@ -21,16 +21,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
-#include "platform/datetime/Clock.h"
-#include "platform/datetime/LongDate.h"
-#include "platform/store/Settings.h"
 #include "run/LabPolicy.h"
 #include "run/LevelRun.h"
 #include "run/ScreenPilot.h"
 #include "run/UiPaths.h"
 #include "vocab/Constants.h"
-
-#include <chrono>
 
 namespace zarvok {
 
@@ -39,9 +34,6 @@ using ui_paths::FindInScene;
 using ui_paths::FindNamed;
 
 namespace {
-
-// A fresh career's first day: any fixed date does, the same for every run.
-constexpr zk::LocalDate FirstDay{2027, 3, 1};
 
 bool LoginClaimable()
 {
@@ -53,18 +45,8 @@ bool LoginClaimable()
 
 } // namespace
 
-zk::LocalDate CareerPilot::StartCalendar()
-{
-    zk::LocalDate day = FirstDay;
-    if (auto last = zk::LongDate::Parse(zk::Settings::GetString(Constants::LoginRewardKey)))
-        day = std::max(day, last->AddDays(1));
-    zk::Clock::FreezeAt(day);
-    return day;
-}
-
-// A day passes every DaysPerLevel campaign levels played, before the menu
-// that follows them opens (the login reward advances when it opens).
-void CareerPilot::KeepCalendar()
+// Campaign attempts since the last match, for the arena's turn.
+void CareerPilot::CountAttempts()
 {
     LevelRun* run = Run.Get();
     if (!run)
@@ -74,14 +56,8 @@ void CareerPilot::KeepCalendar()
         if (levels[_entriesSeen].Arena)
             _sinceArena = 0, ++_matches;
     const int ended = run->CampaignResults();
-    for (; _endedSeen < ended; ++_endedSeen) {
+    for (; _endedSeen < ended; ++_endedSeen)
         ++_sinceArena;
-        if ((_endedSeen + 1) % DaysPerLevel != 0)
-            continue;
-        zk::Clock::Advance(std::chrono::hours(24));
-        ++_totals.Days;
-        run->CareerDay = _totals.Days;
-    }
 }
 
 bool CareerPilot::OnPopups()
@@ -113,8 +89,7 @@ bool CareerPilot::OnLogin()
         for (const auto& ref : popup.Slots)
             if (LoginRewardSlot* slot = ref.Get())
                 if (zk::GameObject* claim = Active(FindNamed(slot->transform(), "ButtonClaim"))) {
-                    if (Press(claim))
-                        ++_totals.LoginClaims;
+                    Press(claim);
                     return true;
                 }
         Press(FindNamed(popup.transform(), "ButtonClose"));
@@ -142,8 +117,7 @@ bool CareerPilot::OnQuests()
         for (const auto& ref : popup.Slots())
             if (QuestSlot* slot = ref.Get())
                 if (zk::GameObject* claim = Active(slot->ButtonClaim.Get())) {
-                    if (Press(claim))
-                        ++_totals.QuestClaims;
+                    Press(claim);
                     return true;
                 }
         if (Press(FindNamed(popup.transform(), "ButtonClose")))
@@ -205,15 +179,12 @@ bool CareerPilot::OnLab()
         const char* offer = c->UnLockType == GameEnum::DinoUnlockType::Meat         ? "ButtonBuyMeat"
                             : c->UnLockType == GameEnum::DinoUnlockType::WatchAds ? "ButtonWatchAds"
                                                                                    : "ButtonUnlockNow";
-        if (Press(Active(FindNamed(lab.transform(), offer)))) {
-            ++_totals.Unlocks;
+        if (Press(Active(FindNamed(lab.transform(), offer))))
             zk::Log::Notice("career: zarvok " + std::to_string(action.Id) + " unlocked in the lab");
-        }
         return true;
     }
     const bool speed = action.Stat == GameEnum::DinoUpgradeType::Speed;
-    if (Press(Active(FindNamed(lab.transform(), speed ? "ButtonSpeed" : "ButtonPower"))))
-        ++_totals.UpgradeSteps;
+    Press(Active(FindNamed(lab.transform(), speed ? "ButtonSpeed" : "ButtonPower")));
     return true;
 }
 
@@ -272,7 +243,7 @@ void CareerPilot::OnMenu()
 void CareerPilot::Update()
 {
     _finger.Tick(zk::Time::UnscaledDeltaTime());
-    KeepCalendar();
+    CountAttempts();
     if (ScreenPilot::AdOnScreen()) {
         _finger.Wait();
         return;

@@ -3,15 +3,13 @@
 // from a level it claims the login reward and the quests, spends meat in the
 // lab by the plain policy of LabPolicy, and deploys the campaign level the
 // menu offers, or an arena match every ArenaEvery campaign levels once the
-// arena is open. It keeps the career's calendar: the game's clock is frozen
-// and moved on one day every DaysPerLevel campaign levels played, so the
-// login reward advances as for a player who plays a few levels a day.
-// Every press goes through the UI by path, as a tap, after a reaction time.
+// arena is open. The career's calendar is not its business (CareerCalendar),
+// nor the counting of what it claimed (CareerTally): both run in a replay,
+// the pilot does not. Every press goes through the UI by path, as a tap,
+// after a reaction time.
 
 #include "platform/core/Component.h"
-#include "platform/datetime/LocalDate.h"
 #include "run/PilotFinger.h"
-#include "run/RunReport.h"
 
 namespace zk {
 class GameObject;
@@ -26,23 +24,15 @@ public:
     static constexpr float ReactionSeconds = PilotFinger::ReactionSeconds;
 
     zk::Ref<LevelRun> Run;
-    int DaysPerLevel = 1;
     int ArenaEvery = 5;
     bool AdsReady = false;
-
-    const CareerTotals& Totals() const { return _totals; }
-
-    // The first day of a career on this data directory: the day after the
-    // login reward last advanced, or a fixed date for a fresh one. Freezes
-    // the game's clock there (never the system's).
-    static zk::LocalDate StartCalendar();
 
 protected:
     void Update() override;
 
 private:
     bool Press(zk::GameObject* button) { return _finger.Press(button); }
-    void KeepCalendar();
+    void CountAttempts();
     void OnMenu();
     bool OnPopups();
     bool OnLogin();
@@ -51,14 +41,13 @@ private:
     void OnDeploy();
     bool ArenaDue() const;
 
-    CareerTotals _totals;
     PilotFinger _finger{"career", true}; // the same button may be wanted again (a second upgrade)
     zk::Ref<zk::Component> _menu; // the menu visited now; a new one starts the round again
     bool _loginDone = false;
     bool _questsDone = false;
     bool _labDone = false;
     bool _labOpened = false;
-    int _endedSeen = 0;      // campaign attempts counted into the calendar
+    int _endedSeen = 0;      // campaign attempts counted
     int _sinceArena = 0;     // campaign attempts since the last match (or the start)
     int _matches = 0;
     size_t _entriesSeen = 0; // run entries looked at

@@ -268,9 +268,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
     else if (!o.Career && (seen.count("--days-per-level") || seen.count("--arena-every")))
         r.Error = std::string(seen.count("--days-per-level") ? "--days-per-level" : "--arena-every") +
                   " shapes a career: it needs --career";
-    else if (o.Career && (o.Record || o.Replay))
-        r.Error = "--career runs on a calendar of its own that a recording does not keep: it cannot be combined "
-                  "with --record or --replay";
+    else if (o.Career && o.Replay)
+        r.Error = "--replay plays the recorded run with its own options, a career's too: --career cannot be "
+                  "combined with it";
     else if (o.Replay && o.DataDir)
         r.Error = "--replay plays in a scratch data folder of its own; --data-dir cannot be combined with it";
     if (!r.Ok())
@@ -318,7 +318,7 @@ std::string UsageText()
            "  --stats                show the frame statistics (F3) from the start\n"
            "  --press PATH           press the button at PATH (e.g. MenuCanvas/ButtonNext), repeatable:\n"
            "                         in order, one every 0.5 s from 1 s on (to show a screen)\n"
-           "  --record FILE          write the run's inputs to FILE, to replay it\n"
+           "  --record FILE          write the run's inputs to FILE, to replay it (a career's too)\n"
            "  --replay FILE          play a recorded run again (headless or windowed), same seed and options\n";
 }
 

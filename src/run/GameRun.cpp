@@ -36,7 +36,9 @@
 #include "platform/store/DataDirLock.h"
 #include "platform/store/Settings.h"
 #include "run/AutoPilot.h"
+#include "run/CareerCalendar.h"
 #include "run/CareerPilot.h"
+#include "run/CareerTally.h"
 #include "run/LevelRun.h"
 #include "run/RunRecording.h"
 #include "run/RunReport.h"
@@ -174,6 +176,10 @@ int RunGame(const CommandLine& given)
         if (auto fill = zk::ParseAdFill(*options.Ads))
             if (auto* local = dynamic_cast<zk::LocalAdService*>(&zk::Services::Ads()))
                 local->SetFill(*fill);
+    // A recording keeps the answer the internet check gave at the start for the
+    // whole run (a career's arena asks it), so that its replay meets the same.
+    if (options.Record && !options.NetworkOnline)
+        options.NetworkOnline = zk::Services::Network().IsInternetReachable();
     // --network: the internet check's answer, whatever the routes say.
     if (options.NetworkOnline) {
         zk::Services::SetNetwork(std::make_unique<zk::FixedNetworkStatus>(*options.NetworkOnline));
@@ -201,7 +207,8 @@ int RunGame(const CommandLine& given)
     bool started = true, badScene = false;
     RunReport report;
     zk::Ref<LevelRun> run;
-    zk::Ref<CareerPilot> careerPilot;
+    zk::Ref<CareerCalendar> calendar;
+    zk::Ref<CareerTally> tally;
 
     auto start = [&] {
         // The arena's screens and roster, wired afresh for this run.
@@ -237,7 +244,7 @@ int RunGame(const CommandLine& given)
             first = first.empty() ? first : std::string(Constants::GameScene);
         } else if (options.Career) {
             // From the splash, as a player starts the game, on the career's own calendar.
-            const zk::LocalDate day = CareerPilot::StartCalendar();
+            const zk::LocalDate day = CareerCalendar::Open();
             zk::Log::Info("career: the calendar starts on " + zk::LongDate::Format(day));
             report.Mode = "career";
         } else if (options.Level || options.Headless || options.Autoplay) {
@@ -271,6 +278,15 @@ int RunGame(const CommandLine& given)
         run->EndOnResult = recording.Replaying() ? recording.RecordedEndOnResult() : options.Headless || options.Autoplay;
         run->WaitForPilot = options.Autoplay;
         run->OnFinished.AddListener(*run, [] { zk::Engine::RequestQuit(); });
+        // A career's world, in a replay too and at the same place in the tick:
+        // its calendar, and the count of what was claimed between levels.
+        if (options.Career) {
+            auto& days = keeper.AddComponent<CareerCalendar>();
+            days.Run = run;
+            days.DaysPerLevel = options.DaysPerLevel;
+            calendar = &days;
+            tally = &keeper.AddComponent<CareerTally>();
+        }
         // A replay's recorded taps and stick stand in for the scripted presses
         // and the bots, at their place.
         if (!recording.Begin(options, keeper)) {
@@ -289,10 +305,8 @@ int RunGame(const CommandLine& given)
             if (options.Career) {
                 auto& career = keeper.AddComponent<CareerPilot>();
                 career.Run = run;
-                career.DaysPerLevel = options.DaysPerLevel;
                 career.ArenaEvery = options.ArenaEvery;
                 career.AdsReady = pilot.TakeAds;
-                careerPilot = &career;
             }
         }
         if (!zk::SceneManager::LoadSceneNow(first)) {
@@ -321,10 +335,16 @@ int RunGame(const CommandLine& given)
     report.Signal = signal;
     if (options.Career) {
         report.Career = true;
-        if (CareerPilot* career = careerPilot.Get())
-            report.CareerSummary = career->Totals();
+        if (CareerTally* t = tally.Get())
+            report.CareerSummary = t->Totals();
+        if (CareerCalendar* c = calendar.Get())
+            report.CareerSummary.Days = c->Days();
+        report.CareerSummary.Date = CareerCalendar::TodayText();
         const LevelRun* r = run.Get();
-        report.CareerSummary.Stop = r && r->Finished() && r->CareerDone() ? (r->CampaignWon() ? "won" : "levels")
+        // A replay has no pilot to finish the last result screen: it ends
+        // after the recorded ticks, where the recorded run finished.
+        const bool done = r && r->CareerDone() && (r->Finished() || recording.Replaying());
+        report.CareerSummary.Stop = done ? (r->CampaignWon() ? "won" : "levels")
                                     : signal                                      ? "signal"
                                     : options.MaxSeconds && report.SimSeconds >= *options.MaxSeconds - 0.5 ? "time"
                                                                                                             : "quit";

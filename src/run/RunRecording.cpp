@@ -28,10 +28,11 @@ std::string Seconds(double s)
     return std::string(text, r.ptr);
 }
 
-// Stored settings a level run reads as it plays: the progress record, the
-// settings that add or leave out effects and sounds, the first-play hand.
-// Nothing else is copied into a recording (nor any key of an outside service).
-constexpr const char* StoredText[] = {SettingKeys::TavConfig};
+// Stored settings a run reads as it plays: the progress record, the day the
+// login reward last advanced (where a career's calendar starts), the settings
+// that add or leave out effects and sounds, the first-play hand. Nothing else
+// is copied into a recording (nor any key of an outside service).
+constexpr const char* StoredText[] = {SettingKeys::TavConfig, SettingKeys::LoginReward};
 constexpr const char* StoredInts[] = {SettingKeys::SettingBlood, SettingKeys::Music,        SettingKeys::Sound,
                                       SettingKeys::Vibration,    SettingKeys::CurrentLevel, SettingKeys::CurrentZarvok,
                                       SettingKeys::HandTutorialPlay};
@@ -66,8 +67,14 @@ std::vector<std::string> RunShapingArgs(const CommandLine& o)
         add("--scene", *o.Scene);
     if (o.Arena)
         add("--arena", std::to_string(*o.Arena));
-    if (o.Levels != 1)
+    // A career without --levels plays to level 60, with --levels 1 one level.
+    if (o.Levels != 1 || (o.Career && o.LevelsGiven))
         add("--levels", std::to_string(o.Levels));
+    if (o.Career) {
+        a.push_back("--career");
+        add("--days-per-level", std::to_string(o.DaysPerLevel));
+        add("--arena-every", std::to_string(o.ArenaEvery));
+    }
     if (o.MaxSeconds)
         add("--max-seconds", Seconds(*o.MaxSeconds));
     if (o.Zarvok)
@@ -164,7 +171,14 @@ bool RunRecording::Begin(const CommandLine& options, zk::GameObject& keeper)
 {
     if (_replay) {
         keeper.AddComponent<ReplayTaps>();
-        _player.Start(*_replay);
+        // The inputs move to the player (a whole career's are tens of megabytes
+        // in memory); the recorded ticks and hash stay here for End.
+        zk::InputRecordingFile playing;
+        playing.Header = _replay->Header;
+        playing.Inputs = std::move(_replay->Inputs);
+        playing.Ticks = _replay->Ticks;
+        playing.StateHash = _replay->StateHash;
+        _player.Start(std::move(playing));
         return true;
     }
     if (!options.Record)

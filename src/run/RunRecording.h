@@ -3,13 +3,16 @@
 // platform/input/InputRecording.h).
 //
 // A recording keeps the seed, the screen size, the options that shape the run
-// (level or scene, bots, zarvok, upgrades, ads, network, levels, time limit)
-// and the player's progress and game settings as stored at the start. A replay takes all of
+// (level or scene, bots, a career and its calendar, zarvok, upgrades, ads,
+// network, levels, time limit) and the player's progress and game settings as
+// stored at the start. A replay takes all of
 // them from the file; from its own command line it keeps only how to show the
 // run (headless or a window, the report, screenshots). It plays in a scratch
 // data folder seeded with the recorded progress, so the player's own save is
 // neither read nor paid into, and it runs no bots: the recorded taps and
-// stick replace them.
+// stick replace them. What is not a bot's hands runs in the replay as it ran
+// when recorded: a career's calendar and tally (run/CareerCalendar,
+// run/CareerTally).
 
 #include "platform/core/Component.h"
 #include "platform/input/InputRecording.h"

@@ -69,6 +69,7 @@ struct CareerTotals {
     int QuestClaims = 0;   // quest rewards claimed
     int UpgradeSteps = 0;  // lab upgrades bought
     int Unlocks = 0;       // zarvoks bought or claimed in the lab
+    std::string Date;      // the calendar's day at the end ("2027-03-04")
     std::string Stop;      // "won" (level 60), "levels" (--levels), "time" (--max-seconds), "signal", or "quit"
 };
 

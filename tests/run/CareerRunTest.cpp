@@ -1,7 +1,10 @@
 // Careers played by the built-in player as their own process, from a fresh
 // data directory: the menu's rewards and lab between levels, the calendar,
-// a replay after a loss, and the three ways a career stops.
+// a replay after a loss, the three ways a career stops, and a recorded
+// career played again.
 
+#include "platform/datetime/LongDate.h"
+#include "platform/store/Settings.h"
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -29,18 +32,16 @@ std::string ReadFile(const fs::path& p)
     return s.str();
 }
 
-// Runs a headless career on `data` (extra options after the usual ones) and
-// returns its report; `content`, when given, stands in for the game's content.
-nlohmann::json Career(const fs::path& data, std::vector<std::string> extra, const fs::path& content = {})
+// Runs the game with `all` (the program first), its output into `log`, and
+// returns its report from `report`; `content`, when given, stands in for the
+// game's content.
+nlohmann::json Game(std::vector<std::string> all, const fs::path& report, const fs::path& log,
+                    const fs::path& content = {})
 {
-    const fs::path report = data.parent_path() / (data.filename().string() + ".json");
-    std::vector<std::string> all{ZARVOK_GAME_BINARY, "--headless", "--autoplay", "--career", "--data-dir",
-                                 data.string(), "--report", report.string()};
-    all.insert(all.end(), extra.begin(), extra.end());
     std::fflush(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
-        const int out = open((data.string() + ".log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
         if (out >= 0) {
             dup2(out, 1);
             dup2(out, 2);
@@ -56,8 +57,19 @@ nlohmann::json Career(const fs::path& data, std::vector<std::string> extra, cons
     }
     int status = 0;
     EXPECT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(data.string() + ".log");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(log);
     return nlohmann::json::parse(ReadFile(report), nullptr, false);
+}
+
+// Runs a headless career on `data` (extra options after the usual ones) and
+// returns its report.
+nlohmann::json Career(const fs::path& data, std::vector<std::string> extra, const fs::path& content = {})
+{
+    const fs::path report = data.parent_path() / (data.filename().string() + ".json");
+    std::vector<std::string> all{ZARVOK_GAME_BINARY, "--headless", "--autoplay", "--career", "--data-dir",
+                                 data.string(), "--report", report.string()};
+    all.insert(all.end(), extra.begin(), extra.end());
+    return Game(all, report, data.string() + ".log", content);
 }
 
 // The game's content with level 1 made a level nobody survives: 300 blasts
@@ -160,6 +172,42 @@ TEST(CareerRunTest, ALostLevelIsReplayedUntilTheTimeRunsOut)
     }
     EXPECT_EQ(r["careerTotals"]["stop"], "time");
     EXPECT_NEAR(r["simSeconds"].get<double>(), 100.0, 0.1);
+}
+
+// A career recorded on a data directory whose login reward last advanced on
+// a day of its own, then replayed with no bots: the same state, the same
+// attempts, and a calendar that started on the recorded day and moved on as
+// the recorded one did (the login reward claimed on the new days again).
+TEST(CareerRunTest, ARecordedCareerReplaysToTheSameCareerOnTheSameDays)
+{
+    zktest::ScratchDir dir;
+    const fs::path data = dir.Path() / "player";
+    fs::create_directories(data);
+    ASSERT_TRUE(zk::Settings::Open(data));
+    zk::Settings::SetString("LoginReward", zk::LongDate::Format({2031, 6, 10}));
+    zk::Settings::Close();
+    const fs::path file = dir.Path() / "career.zkin";
+    nlohmann::json recorded = Career(data, {"--levels", "2", "--seed", "7", "--record", file.string()});
+    ASSERT_TRUE(recorded.is_object()) << "no report";
+    ASSERT_EQ(recorded["career"].size(), 2u) << recorded.dump();
+    const auto& totals = recorded["careerTotals"];
+    EXPECT_EQ(totals["date"], "2031-06-13") << "from the day after the stored one, a day per level";
+    EXPECT_EQ(totals["days"], 3);
+    // The first visit's hand deploys at once; the second visit, on a new day, claims days 1 and 2.
+    EXPECT_EQ(totals["loginClaims"], 2);
+    EXPECT_EQ(totals["stop"], "levels");
+
+    const fs::path report = dir.Path() / "replayed.json";
+    nlohmann::json replayed = Game({ZARVOK_GAME_BINARY, "--headless", "--replay", file.string(), "--report",
+                                    report.string()},
+                                   report, dir.Path() / "replayed.log");
+    ASSERT_TRUE(replayed.is_object()) << "no report";
+    EXPECT_EQ(replayed["mode"], "career");
+    EXPECT_EQ(replayed["replay"]["matches"], true);
+    EXPECT_EQ(replayed["stateHash"], recorded["stateHash"]);
+    EXPECT_EQ(replayed["ticks"], recorded["ticks"]);
+    EXPECT_EQ(replayed["career"], recorded["career"]);
+    EXPECT_EQ(replayed["careerTotals"], totals);
 }
 
 } // namespace

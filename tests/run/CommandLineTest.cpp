@@ -42,6 +42,8 @@ TEST(CommandLineTest, CareerOptionsAndTheirDefaults)
     EXPECT_EQ(shaped.Options.ArenaEvery, 2);
     EXPECT_TRUE(shaped.Options.LevelsGiven);
     EXPECT_EQ(shaped.Options.Levels, 7);
+    auto recorded = ParseCommandLine({"--autoplay", "--career", "--record", "c.zkin"});
+    EXPECT_TRUE(recorded.Ok()) << "a career can be recorded: " << recorded.Error;
 }
 
 TEST(CommandLineTest, PressesAreKeptInTheirOrder)
@@ -94,7 +96,7 @@ TEST(CommandLineTest, BadInputNamesTheProblem)
         {{"--career"}, "--career is played by the built-in player: it needs --autoplay"},
         {{"--autoplay", "--career", "--level", "3"}, "cannot be combined with --level"},
         {{"--autoplay", "--career", "--zarvok", "3"}, "cannot be combined"},
-        {{"--autoplay", "--career", "--record", "c.zkin"}, "--record or --replay"},
+        {{"--autoplay", "--career", "--replay", "c.zkin"}, "a career's too: --career cannot be combined with it"},
         {{"--autoplay", "--days-per-level", "2"}, "--days-per-level shapes a career: it needs --career"},
         {{"--autoplay", "--career", "--arena-every", "0"}, "--arena-every wants a count of 1 or more, got '0'"},
         {{"--autoplay", "--career", "--days-per-level", "x"}, "--days-per-level wants a count"},

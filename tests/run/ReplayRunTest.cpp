@@ -167,6 +167,22 @@ TEST(ReplayOptionsTest, TheRecordedWordsGiveBackEveryOptionThatShapesTheRun)
     EXPECT_FALSE(b.Report || b.Size || b.DataDir);
     ParseResult scene = ParseCommandLine(RunShapingArgs(ParseCommandLine({"--scene", "MenuScene"}).Options));
     EXPECT_EQ(scene.Options.Scene, std::optional<std::string>("MenuScene"));
+
+    // A career's words: --levels 1 is one campaign level, no --levels the whole campaign.
+    for (const bool one : {true, false}) {
+        std::vector<std::string> words{"--autoplay", "--career", "--days-per-level", "3", "--arena-every", "2"};
+        if (one)
+            words.insert(words.end(), {"--levels", "1"});
+        ParseResult career = ParseCommandLine(words);
+        ASSERT_TRUE(career.Ok()) << career.Error;
+        ParseResult again = ParseCommandLine(RunShapingArgs(career.Options));
+        ASSERT_TRUE(again.Ok()) << again.Error;
+        EXPECT_TRUE(again.Options.Career);
+        EXPECT_EQ(again.Options.LevelsGiven, one);
+        EXPECT_EQ(again.Options.Levels, 1);
+        EXPECT_EQ(again.Options.DaysPerLevel, 3);
+        EXPECT_EQ(again.Options.ArenaEvery, 2);
+    }
 }
 
 // A window lays its UI out on every frame and a headless run only when
