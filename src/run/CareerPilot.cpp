@@ -73,7 +73,7 @@ void CareerPilot::KeepCalendar()
     for (; _entriesSeen < levels.size(); ++_entriesSeen)
         if (levels[_entriesSeen].Arena)
             _sinceArena = 0, ++_matches;
-    const int ended = run->CampaignResults();
+    const int ended = run->CampaignEnded();
     for (; _endedSeen < ended; ++_endedSeen) {
         ++_sinceArena;
         if ((_endedSeen + 1) % DaysPerLevel != 0)

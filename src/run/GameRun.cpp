@@ -287,6 +287,7 @@ int RunGame(const CommandLine& given)
             pilot.TakeAds = options.Ads && *options.Ads == "ready";
             pilot.Career = options.Career;
             if (options.Career) {
+                pilot.GiveUpAfter = options.GiveUpAfter;
                 auto& career = keeper.AddComponent<CareerPilot>();
                 career.Run = run;
                 career.DaysPerLevel = options.DaysPerLevel;
@@ -323,6 +324,8 @@ int RunGame(const CommandLine& given)
         report.Career = true;
         if (CareerPilot* career = careerPilot.Get())
             report.CareerSummary = career->Totals();
+        for (const LevelResult& l : report.Levels)
+            report.CareerSummary.Abandoned += l.Outcome == "abandoned" ? 1 : 0;
         const LevelRun* r = run.Get();
         report.CareerSummary.Stop = r && r->Finished() && r->CareerDone() ? (r->CampaignWon() ? "won" : "levels")
                                     : signal                                      ? "signal"

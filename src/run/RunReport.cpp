@@ -104,7 +104,8 @@ std::string RunReport::ToJson() const
         j["career"] = std::move(career);
         const CareerTotals& t = CareerSummary;
         j["careerTotals"] = {{"days", t.Days},           {"loginClaims", t.LoginClaims}, {"questClaims", t.QuestClaims},
-                             {"upgradeSteps", t.UpgradeSteps}, {"unlocks", t.Unlocks},     {"stop", t.Stop}};
+                             {"upgradeSteps", t.UpgradeSteps}, {"unlocks", t.Unlocks},     {"abandoned", t.Abandoned},
+                             {"stop", t.Stop}};
     }
     if (Mode == "arena") {
         j["IoTotalPlay"] = Totals.IoTotalPlay;
