@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Sums up career reports for the difficulty curve, one row per report:
-levels won, the most attempts any level took, the seconds of the first and
+levels won, the most attempts any level took (attempts given up through the
+pause screen count as attempts, never as wins), the attempts given up and at
+which levels, the seconds of the first and
 last levels, the longest step up in time from one level to the next, and the
 first level after which the meat balance could pay for the last zarvok (and
 where the lab bought it).
@@ -20,8 +22,11 @@ def summary(path):
     career = [e for e in report.get("career", []) if e.get("kind") == "campaign"]
     won = {}
     attempts = {}
+    given_up = {}
     for e in career:
         attempts[e["level"]] = max(attempts.get(e["level"], 0), e["attempt"])
+        if e["outcome"] == "abandoned":
+            given_up[e["level"]] = given_up.get(e["level"], 0) + 1
         if e["outcome"] == "win":
             won[e["level"]] = e["seconds"]
     affordable = next((e["level"] for e in career if e["meatAfter"] >= LAST_PRICE), None)
@@ -36,6 +41,7 @@ def summary(path):
         "won": len(won),
         "maxAttempts": max(attempts.values()) if attempts else 0,
         "worstLevel": max(attempts, key=attempts.get) if attempts else None,
+        "givenUp": given_up,
         "first": first,
         "last": last,
         "jump": worst,
@@ -47,12 +53,13 @@ def summary(path):
 
 
 def main(paths):
-    print("| report | levels won | most attempts (level) | first 3 levels s | last 3 levels s | "
+    print("| report | levels won | most attempts (level) | given up (level: count) | first 3 levels s | last 3 levels s | "
           "largest step up (x, at level) | last zarvok affordable after level | played from level | sim s | wall s |")
-    print("|---|---:|---|---|---|---|---:|---:|---:|---:|")
+    print("|---|---:|---|---|---|---|---|---:|---:|---:|---:|")
     for p in paths:
         s = summary(p)
-        print(f"| {p} | {s['won']} | {s['maxAttempts']} ({s['worstLevel']}) | {s['first']} | {s['last']} | "
+        given_up = ", ".join(f"{lv}: {n}" for lv, n in sorted(s["givenUp"].items())) or "none"
+        print(f"| {p} | {s['won']} | {s['maxAttempts']} ({s['worstLevel']}) | {given_up} | {s['first']} | {s['last']} | "
               f"{s['jump'][0]:.2f} at {s['jump'][1]} | {s['affordable']} | {s['bought']} | "
               f"{s['sim']:.0f} | {s['wall']:.0f} |")
     return 0

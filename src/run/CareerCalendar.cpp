@@ -36,14 +36,15 @@ std::string CareerCalendar::TodayText()
     return text;
 }
 
-// A day passes every DaysPerLevel campaign levels played, before the menu
-// that follows them opens (the login reward advances when it opens).
+// A day passes every DaysPerLevel campaign attempts ended (won, lost or
+// abandoned), before the menu that follows them opens (the login reward
+// advances when it opens).
 void CareerCalendar::Update()
 {
     LevelRun* run = Run.Get();
     if (!run)
         return;
-    const int ended = run->CampaignResults();
+    const int ended = run->CampaignEnded();
     for (; _endedSeen < ended; ++_endedSeen) {
         if ((_endedSeen + 1) % DaysPerLevel != 0)
             continue;

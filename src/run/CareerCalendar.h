@@ -1,7 +1,7 @@
 #pragma once
 // The career's calendar (--career): the game's clock is frozen on the
-// career's first day and moved on one day every DaysPerLevel campaign levels
-// played, so the login reward advances as for a player who plays a few
+// career's first day and moved on one day every DaysPerLevel campaign
+// attempts ended, so the login reward advances as for a player who plays a few
 // levels a day. It is part of the career's world, not of the bot's hands:
 // a replay of a recorded career keeps it too, at the same place in the tick,
 // so its clock moves exactly as the recorded one did.

@@ -55,7 +55,7 @@ void CareerPilot::CountAttempts()
     for (; _entriesSeen < levels.size(); ++_entriesSeen)
         if (levels[_entriesSeen].Arena)
             _sinceArena = 0, ++_matches;
-    const int ended = run->CampaignResults();
+    const int ended = run->CampaignEnded();
     for (; _endedSeen < ended; ++_endedSeen)
         ++_sinceArena;
 }

@@ -47,7 +47,7 @@ private:
     bool _questsDone = false;
     bool _labDone = false;
     bool _labOpened = false;
-    int _endedSeen = 0;      // campaign attempts counted
+    int _endedSeen = 0;      // campaign attempts (won, lost or abandoned) counted
     int _sinceArena = 0;     // campaign attempts since the last match (or the start)
     int _matches = 0;
     size_t _entriesSeen = 0; // run entries looked at

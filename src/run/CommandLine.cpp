@@ -137,6 +137,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
                 break;
             }
             o.MaxSeconds = s;
+        } else if (a == "--give-up-after") {
+            if (!value(v))
+                break;
+            if (!ParseSeconds(v, o.GiveUpAfter)) {
+                r.Error = "--give-up-after wants a number of seconds >= 0 (0: never), got '" + v + "'";
+                break;
+            }
         } else if (a == "--scene") {
             if (!value(v))
                 break;
@@ -265,8 +272,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
     else if (o.Career && (o.Level || o.Arena || o.Scene || o.Zarvok || !o.Upgrades.empty()))
         r.Error = "--career starts from the splash with the player's own progress: it cannot be combined with "
                   "--level, --arena, --scene, --zarvok or --upgrades";
-    else if (!o.Career && (seen.count("--days-per-level") || seen.count("--arena-every")))
-        r.Error = std::string(seen.count("--days-per-level") ? "--days-per-level" : "--arena-every") +
+    else if (!o.Career && (seen.count("--days-per-level") || seen.count("--arena-every") ||
+                           seen.count("--give-up-after")))
+        r.Error = std::string(seen.count("--days-per-level") ? "--days-per-level"
+                              : seen.count("--arena-every")  ? "--arena-every"
+                                                             : "--give-up-after") +
                   " shapes a career: it needs --career";
     else if (o.Career && o.Replay)
         r.Error = "--replay plays the recorded run with its own options, a career's too: --career cannot be "
@@ -305,6 +315,9 @@ std::string UsageText()
            "                         ends after level 60's win, --levels K campaign levels or --max-seconds\n"
            "  --days-per-level D     in a career, a calendar day passes every D campaign levels (default 1)\n"
            "  --arena-every K        in a career, an arena match every K campaign levels once it opens (default 5)\n"
+           "  --give-up-after T      in a career, give up a campaign attempt after T simulated seconds, or at once\n"
+           "                         when its rivals left are fewer than the kills still needed: the pause screen,\n"
+           "                         the menu, then the same level again (default 600; 0: never give up)\n"
            "  --zarvok ID            own and equip roster zarvok ID (0-15) for this run\n"
            "  --upgrades LIST        upgrade steps for the equipped zarvok, e.g. POWER=3,SPEED\n"
            "  --report FILE          write a JSON report at exit (- for standard output)\n"

@@ -39,6 +39,9 @@ struct CommandLine {
     bool Career = false;
     int DaysPerLevel = 1;
     int ArenaEvery = 5;
+    // Simulated seconds of one campaign attempt after which the career's
+    // player gives it up through the pause screen (0: never).
+    double GiveUpAfter = 600.0;
     std::optional<std::string> Ads; // ready | none | fail
     // --network online|offline: the internet check's answer, forced (tests,
     // demos); unset, the desktop's routing tables decide.

@@ -303,6 +303,7 @@ int RunGame(const CommandLine& given)
             pilot.TakeAds = options.Ads && *options.Ads == "ready";
             pilot.Career = options.Career;
             if (options.Career) {
+                pilot.GiveUpAfter = options.GiveUpAfter;
                 auto& career = keeper.AddComponent<CareerPilot>();
                 career.Run = run;
                 career.ArenaEvery = options.ArenaEvery;
@@ -340,6 +341,8 @@ int RunGame(const CommandLine& given)
         if (CareerCalendar* c = calendar.Get())
             report.CareerSummary.Days = c->Days();
         report.CareerSummary.Date = CareerCalendar::TodayText();
+        for (const LevelResult& l : report.Levels)
+            report.CareerSummary.Abandoned += l.Outcome == "abandoned" ? 1 : 0;
         const LevelRun* r = run.Get();
         // A replay has no pilot to finish the last result screen: it ends
         // after the recorded ticks, where the recorded run finished.

@@ -27,6 +27,8 @@ void LevelRun::Attach(GameManager& manager)
     DinoProfile* profile = dino ? dino->DinoProfile.Get() : nullptr;
     if (!profile)
         return; // the level is not set up yet
+    if (_inAttempt)
+        Left(); // a scene that followed the last one at once
     _manager = &manager;
     _openResult.clear();
     _pilotDone = false;
@@ -52,6 +54,7 @@ void LevelRun::Attach(GameManager& manager)
     result.MeatBefore = result.MeatAfter = GameModels::GetGameData().Meat;
     _startedAt = zk::Time::UnscaledSeconds();
     _resultReached = false;
+    _inAttempt = true;
     const size_t index = _levels.size() - 1;
     profile->OnDestroyBuildingCallback.AddListener(*this, [this, index](bool mine, GameEnum::BuildingType) {
         if (mine)
@@ -144,6 +147,20 @@ void LevelRun::Track()
     _openResult = std::move(open);
 }
 
+void LevelRun::Left()
+{
+    _inAttempt = false;
+    if (_resultReached || _levels.empty())
+        return;
+    LevelResult& r = _levels.back();
+    r.Outcome = "abandoned";
+    r.MeatAfter = GameModels::GetGameData().Meat; // what leaving paid, if anything
+    if (!r.Arena)
+        ++_campaignAbandoned;
+    zk::Log::Notice("run: " + (r.Arena ? "arena map " + std::to_string(r.Map) : "level " + std::to_string(r.Level)) +
+                    " left before its end: abandoned");
+}
+
 void LevelRun::Update()
 {
     if (zk::SceneManager::ActiveName() == Constants::GameScene && GameManager::Exists() &&
@@ -160,11 +177,15 @@ void LevelRun::Update()
         _manager.Get() != &GameManager::Instance())
         Attach(GameManager::Instance());
     if (!_manager) {
+        if (_inAttempt)
+            Left();
         // Out of the levels and into the menu: nothing is left to play, unless
-        // the pilot goes from there into the next arena match.
+        // the pilot goes from there into the next arena match. A career ends
+        // there only when its last attempt was abandoned (a result screen ends it otherwise).
         const bool nextMatch = WaitForPilot && WantsAnotherLevel() && !_levels.empty() && _levels.back().Arena;
-        if (EndOnResult && !_finished && _resultsShown > 0 && !nextMatch && !Career &&
-            zk::SceneManager::ActiveName() == Constants::MenuScene) {
+        const bool inMenu = zk::SceneManager::ActiveName() == Constants::MenuScene;
+        if (EndOnResult && !_finished && inMenu &&
+            (Career ? CareerDone() : _resultsShown > 0 && !nextMatch)) {
             _finished = true;
             OnFinished.Invoke();
         }
@@ -189,7 +210,7 @@ bool LevelRun::CampaignWon() const
     return false;
 }
 
-bool LevelRun::CareerDone() const { return _campaignResults >= LevelsWanted || CampaignWon(); }
+bool LevelRun::CareerDone() const { return CampaignEnded() >= LevelsWanted || CampaignWon(); }
 
 bool LevelRun::WantsAnotherLevel() const
 {

@@ -6,7 +6,9 @@
 //
 // A run that ends on results stops once a result screen is open and the
 // wanted number of levels has been played; with a screen pilot it waits
-// until the pilot is done with that screen (a tripling ad, a claim).
+// until the pilot is done with that screen (a tripling ad, a claim). A level
+// left before its result screen (the pause screen's replay or menu) is
+// abandoned.
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -43,6 +45,8 @@ public:
     bool WantsAnotherLevel() const;
     // Campaign levels that reached a result screen.
     int CampaignResults() const { return _campaignResults; }
+    // Campaign attempts that are over: a result screen, or abandoned.
+    int CampaignEnded() const { return _campaignResults + _campaignAbandoned; }
     // The career is over: level 60 won, or the campaign attempts wanted played.
     bool CareerDone() const;
     // The last campaign level played was level 60, won.
@@ -66,6 +70,8 @@ protected:
 private:
     void Attach(GameManager& manager);
     void Track();
+    // The attempt's game scene is gone: abandoned, unless its result screen opened.
+    void Left();
     static std::string ResultOnScreen();
     static void RecordArena(LevelResult& r);
 
@@ -74,6 +80,8 @@ private:
     std::string _openResult;
     int _resultsShown = 0;
     int _campaignResults = 0;
+    int _campaignAbandoned = 0;
+    bool _inAttempt = false; // an attempt is attached and its scene not yet left
     double _startedAt = 0.0; // sim seconds when the attempt began
     bool _resultReached = false; // the attempt's first result screen has opened
     bool _pilotDone = false;

@@ -74,6 +74,7 @@ std::vector<std::string> RunShapingArgs(const CommandLine& o)
         a.push_back("--career");
         add("--days-per-level", std::to_string(o.DaysPerLevel));
         add("--arena-every", std::to_string(o.ArenaEvery));
+        add("--give-up-after", Seconds(o.GiveUpAfter));
     }
     if (o.MaxSeconds)
         add("--max-seconds", Seconds(*o.MaxSeconds));

@@ -104,8 +104,8 @@ std::string RunReport::ToJson() const
         j["career"] = std::move(career);
         const CareerTotals& t = CareerSummary;
         j["careerTotals"] = {{"days", t.Days},           {"loginClaims", t.LoginClaims}, {"questClaims", t.QuestClaims},
-                             {"upgradeSteps", t.UpgradeSteps}, {"unlocks", t.Unlocks},     {"stop", t.Stop},
-                             {"date", t.Date}};
+                             {"upgradeSteps", t.UpgradeSteps}, {"unlocks", t.Unlocks},     {"abandoned", t.Abandoned},
+                             {"stop", t.Stop},                 {"date", t.Date}};
     }
     if (Mode == "arena") {
         j["IoTotalPlay"] = Totals.IoTotalPlay;

@@ -27,7 +27,7 @@ struct ArenaParticipant {
 // One level of a run, as the run saw it.
 struct LevelResult {
     int Level = 0;
-    std::string Outcome = "timeout"; // win | lose | timeout
+    std::string Outcome = "timeout"; // win | lose | abandoned (left before its result) | timeout
     int ZarvokLevel = 0;
     int TotalEnemy = 0;
     int BuildingsDestroyed = 0;
@@ -69,6 +69,7 @@ struct CareerTotals {
     int QuestClaims = 0;   // quest rewards claimed
     int UpgradeSteps = 0;  // lab upgrades bought
     int Unlocks = 0;       // zarvoks bought or claimed in the lab
+    int Abandoned = 0;     // campaign attempts given up before their result
     std::string Date;      // the calendar's day at the end ("2027-03-04")
     std::string Stop;      // "won" (level 60), "levels" (--levels), "time" (--max-seconds), "signal", or "quit"
 };

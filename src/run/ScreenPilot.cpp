@@ -9,14 +9,17 @@
 #include "data/GameModels.h"
 #include "level/PopupLose.h"
 #include "level/PopupMission.h"
+#include "level/PopupPause.h"
 #include "level/PopupRevive.h"
 #include "level/PopupWin.h"
+#include "level/UiManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/services/LocalAdService.h"
 #include "platform/services/Services.h"
+#include "run/GiveUpRule.h"
 #include "run/LevelRun.h"
 #include "run/UiPaths.h"
 #include "vocab/Constants.h"
@@ -115,6 +118,32 @@ bool ScreenPilot::OnArenaResults()
     return true;
 }
 
+bool ScreenPilot::OnGiveUp()
+{
+    LevelRun* run = Run.Get();
+    if (!Career || GiveUpAfter <= 0.0 || !run || run->Levels().empty() ||
+        GameSave::GameMode != GameEnum::GameMode::Campaign)
+        return false;
+    const LevelResult& attempt = run->Levels().back();
+    // An attempt already won or lost has its result screen on the way.
+    if (attempt.Arena || attempt.Outcome != "timeout")
+        return false;
+    if (_givingUp != run->Levels().size()) {
+        const give_up::Reason why = give_up::Why(attempt.Seconds, GiveUpAfter);
+        if (why == give_up::Reason::None)
+            return false;
+        _givingUp = run->Levels().size();
+        zk::Log::Notice("autoplay: level " + std::to_string(attempt.Level) + ", attempt " +
+                        std::to_string(attempt.Attempt) + ", given up after " +
+                        std::to_string(static_cast<int>(attempt.Seconds)) + " s: " + give_up::Describe(why));
+    }
+    if (PopupPause::Exists() && PopupPause::Instance().IsShown())
+        Press(FindNamed(PopupPause::Instance().transform(), "ButtonMenu"));
+    else if (UiManager::Exists())
+        Press(Active(UiManager::Instance().ButtonPause.Get()));
+    return true;
+}
+
 // Back in the menu after an arena match, with another one wanted: deploy,
 // the arena, the same map; the matchmaking then deploys by itself.
 void ScreenPilot::OnMenu()
@@ -171,9 +200,9 @@ void ScreenPilot::Update()
         OnResult(false);
         return;
     }
-    if (OnRevive())
+    if (OnRevive() || OnMission())
         return;
-    OnMission();
+    OnGiveUp();
 }
 
 } // namespace zarvok

@@ -4,7 +4,9 @@
 // ad, claims a zarvok that is ready, and presses next (or replay after a
 // loss) while the run wants more levels; after an arena match it goes on to
 // the results list and, for another match, back through the menu's mode
-// choice and map choice. Every press goes through the UI at
+// choice and map choice. In a career it gives up a campaign attempt that
+// cannot end (run/GiveUpRule): the pause button, then the pause screen's
+// menu button, back to the menu as after a loss. Every press goes through the UI at
 // the button's centre, as a tap would, after a short reaction time; nothing
 // is pressed while an ad covers the screen.
 
@@ -30,6 +32,9 @@ public:
     // In a career the result screens lead back to the menu, where the
     // career's pilot takes over.
     bool Career = false;
+    // In a career, the simulated seconds of a campaign attempt before it is
+    // given up (0: never, not even a hunt out of reach).
+    double GiveUpAfter = 0.0;
     zk::Ref<LevelRun> Run;
 
     // True while an advertisement covers the screen (nothing is pressed then).
@@ -47,6 +52,8 @@ private:
     // The arena's loss screen, results list, and the menu's way into the next match.
     bool OnArenaResults();
     void OnMenu();
+    // A career's attempt that cannot end: pause, then leave for the menu.
+    bool OnGiveUp();
 
     PilotFinger _finger{"autoplay", false};
     float _waitingForAd = 0.0f;
@@ -54,6 +61,7 @@ private:
     bool _x3Pressed = false;
     bool _claimPressed = false;
     bool _moveOnPressed = false;
+    size_t _givingUp = 0; // the run's entry count when this attempt was given up, or 0
     zk::Ref<zk::GameObject> _screen; // the result screen acted on
 };
 

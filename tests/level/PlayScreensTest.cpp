@@ -6,6 +6,7 @@
 #include "platform/ui/UiInput.h"
 
 #include "app/AdsRewardID.h"
+#include "data/QuestModels.h"
 #include "data/SettingSave.h"
 
 namespace zarvok::test {
@@ -263,6 +264,8 @@ TEST_F(PlayScreensTest, EscapePausesAndResumes)
     EXPECT_FALSE(PopupPause::Instance().IsShown()) << "no pause over the revive offer";
 }
 
+// A level left from the pause screen is given up: what was eaten pays no
+// meat and counts for no quest, and no win or loss is reported.
 TEST_F(PlayScreensTest, LeavingFromThePauseRestoresTheClockAndStopsTheCitizens)
 {
     struct Case {
@@ -273,6 +276,11 @@ TEST_F(PlayScreensTest, LeavingFromThePauseRestoresTheClockAndStopsTheCitizens)
         SCOPED_TRACE(c.Button);
         Play(1);
         ASSERT_GT(EnemyScheduler::Current().Count(), 0u) << "the citizens are running";
+        const int64_t meat = GameModels::GetGameData().Meat;
+        const QuestData quests = QuestModels::GetData();
+        Mine().TotalEnemy = 12;
+        Mine().OnKillEnemyCallback.Invoke(true, 12);
+        ASSERT_EQ(QuestManager::Instance().CitizenAmount, 12);
         UiManager::Instance().OnClickPause();
         ASSERT_TRUE(Click(std::string("PopupPause/PanelMain/") + c.Button));
         EXPECT_FLOAT_EQ(zk::Time::TimeScale(), 1.0f);
@@ -280,6 +288,12 @@ TEST_F(PlayScreensTest, LeavingFromThePauseRestoresTheClockAndStopsTheCitizens)
         engine.Tick();
         EXPECT_EQ(zk::SceneManager::ActiveName(), c.Scene);
         EXPECT_EQ(GameSave::GetCurrentLevel(), 1);
+        EXPECT_EQ(GameModels::GetGameData().Meat, meat);
+        EXPECT_EQ(QuestModels::GetData(), quests);
+        const auto events = AnalyticsEvents();
+        EXPECT_NE(std::find(events.begin(), events.end(), "Play"), events.end()) << "the start is reported";
+        for (const std::string& e : events)
+            EXPECT_TRUE(e != "Level_Win_Campaign" && e != "Level_Lose_Campaign") << e;
     }
 }
 

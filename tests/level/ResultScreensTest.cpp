@@ -5,7 +5,10 @@
 #include "platform/core/Cosmetic.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/UiDrawList.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/UiTestDriver.h"
 
 #include <algorithm>
 
@@ -98,7 +101,7 @@ TEST_F(ResultScreensTest, TheWinScreenThrowsConfettiThatTheRunDoesNotSee)
     for (zk::ParticleSystem* b : bursts) {
         EXPECT_GT(b->AliveCount(), 0) << "thrown as the screen opens";
         EXPECT_NE(b->Settings.Seed, 0u) << "on its own randomness";
-        EXPECT_TRUE(b->DrawnByUi) << "over the panel, not in the city";
+        EXPECT_TRUE(b->DrawnByUi) << "by the interface, not in the city";
     }
     // On screen: the UI draws a square for each piece.
     auto uiVertices = [] {
@@ -114,6 +117,65 @@ TEST_F(ResultScreensTest, TheWinScreenThrowsConfettiThatTheRunDoesNotSee)
     engine.RunFor(5.0);
     for (zk::ParticleSystem* b : bursts)
         EXPECT_EQ(b->AliveCount(), 0) << "and it is over in a few seconds";
+}
+
+// The confetti must never hide the title or a button: the panel is drawn after
+// every piece, and what flies across it is covered; beside it the pieces show.
+TEST_F(ResultScreensTest, TheConfettiFallsBehindThePanelAndShowsBesideIt)
+{
+    OpenWin(7, 35);
+    engine.RunFor(0.3); // the panel grown in, the pieces in flight
+    zk::GameObject* confetti = zk::FindObject("Confetti");
+    ASSERT_NE(confetti, nullptr);
+    const zk::Vec2 screen(1280, 720);
+    auto draw = [&] {
+        zk::UiDrawList list;
+        zk::UiSystem::BuildFrame(list, screen);
+        return list;
+    };
+    const zk::UiDrawList with = draw();
+    std::vector<zk::GameObject*> order;
+    zk::SceneManager::Active().Service<zk::UiSystem>().CollectLaidOut(order);
+    confetti->SetActive(false);
+    const zk::UiDrawList without = draw();
+    confetti->SetActive(true);
+
+    // Laid out (and so drawn) before the panel and everything on it.
+    auto drawnAt = [&](const zk::GameObject* go) {
+        return std::find(order.begin(), order.end(), go) - order.begin();
+    };
+    const auto confettiAt = drawnAt(confetti);
+    ASSERT_LT(confettiAt, std::ssize(order));
+    const std::string win = std::string(PopupCanvasName) + "/PopupWin/PanelMain";
+    for (const std::string& path : {win, win + "/TxtTitle", win + "/ButtonNext", win + "/ButtonX3"}) {
+        const zk::GameObject* go = zk::UiTestDriver::Find(path);
+        ASSERT_NE(go, nullptr) << path;
+        EXPECT_LT(confettiAt, drawnAt(go)) << path << " is drawn before the confetti";
+    }
+
+    // Its pieces are one run of vertices; all that is drawn after them is the
+    // same with or without them.
+    ASSERT_GT(with.Vertices.size(), without.Vertices.size());
+    const size_t pieces = with.Vertices.size() - without.Vertices.size();
+    auto same = [](const zk::UiVertex& a, const zk::UiVertex& b) { return a.Position == b.Position && a.Color == b.Color; };
+    size_t first = 0;
+    while (first < without.Vertices.size() && same(with.Vertices[first], without.Vertices[first]))
+        ++first;
+    for (size_t i = first; i < without.Vertices.size(); ++i)
+        ASSERT_TRUE(same(with.Vertices[i + pieces], without.Vertices[i])) << "vertex " << i << " after the confetti";
+
+    // A good share of the pieces lies wholly beside the panel, where the player sees it.
+    const zk::UiRect panel = zk::UiTestDriver::Find(win)->GetComponent<zk::RectTransform>()->ScreenRect();
+    int beside = 0;
+    for (size_t q = first; q + 4 <= first + pieces; q += 4) {
+        bool outside = true;
+        for (size_t k = q; k < q + 4; ++k) {
+            const zk::Vec2 p = with.Vertices[k].Position;
+            outside = outside && (p.x < panel.Min.x || p.x > panel.Max.x || p.y < panel.Min.y || p.y > panel.Max.y);
+        }
+        beside += outside ? 1 : 0;
+    }
+    EXPECT_GE(beside, int(pieces / 4) / 4) << "of " << pieces / 4 << " pieces, beside the panel " << beside;
 }
 
 TEST_F(ResultScreensTest, LosingPaysWhatWasEatenAndTheAdTriplesIt)

@@ -1,7 +1,7 @@
 // Careers played by the built-in player as their own process, from a fresh
 // data directory: the menu's rewards and lab between levels, the calendar,
-// a replay after a loss, the three ways a career stops, and a recorded
-// career played again.
+// a replay after a loss, an attempt given up, the three ways a career
+// stops, and a recorded career played again.
 
 #include "platform/datetime/LongDate.h"
 #include "platform/store/Settings.h"
@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -72,10 +73,9 @@ nlohmann::json Career(const fs::path& data, std::vector<std::string> extra, cons
     return Game(all, report, data.string() + ".log", content);
 }
 
-// The game's content with level 1 made a level nobody survives: 300 blasts
-// to live through, a bomb every half second. Its city is level 1's own, so
-// the baked navmesh still fits.
-fs::path UnwinnableContent(const fs::path& where)
+// The game's content with level 1's row changed by `edit`: its objective,
+// target and bombs, never its city, so the baked navmesh still fits.
+fs::path ContentWithLevel1(const fs::path& where, const std::function<void(std::string& row)>& edit)
 {
     const fs::path source = ZARVOK_CONTENT_DIR;
     fs::copy(source, where, fs::copy_options::recursive);
@@ -85,21 +85,41 @@ fs::path UnwinnableContent(const fs::path& where)
     const size_t second = text.find("\"Level\": 2,");
     EXPECT_NE(first, std::string::npos);
     std::string row = text.substr(first, second - first);
-    auto swap = [&row](const std::string& from, const std::string& to) {
-        const size_t at = row.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        row.replace(at, from.size(), to);
-    };
-    swap("\"GameType\": \"KillCitizen\"", "\"GameType\": \"FleeBomb\"");
-    // Whatever level 1's own target is.
-    const size_t target = row.find("\"MaxValue\": ");
-    EXPECT_NE(target, std::string::npos);
-    if (target != std::string::npos)
-        row.replace(target, row.find(',', target) - target, "\"MaxValue\": 300");
-    swap("\"Bombs\": {\"MaxSpawn\": 0, \"TimeSpawn\": 0}", "\"Bombs\": {\"MaxSpawn\": 300, \"TimeSpawn\": 0.5}");
+    edit(row);
     text.replace(first, second - first, row);
     std::ofstream(table, std::ios::binary | std::ios::trunc) << text;
     return where;
+}
+
+// Whatever level 1's own target is.
+void SetTarget(std::string& row, int target)
+{
+    const size_t at = row.find("\"MaxValue\": ");
+    ASSERT_NE(at, std::string::npos);
+    row.replace(at, row.find(',', at) - at, "\"MaxValue\": " + std::to_string(target));
+}
+
+// Level 1 made a level nobody survives: 300 blasts to live through, a bomb
+// every half second.
+fs::path UnwinnableContent(const fs::path& where)
+{
+    return ContentWithLevel1(where, [](std::string& row) {
+        auto swap = [&row](const std::string& from, const std::string& to) {
+            const size_t at = row.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            row.replace(at, from.size(), to);
+        };
+        swap("\"GameType\": \"KillCitizen\"", "\"GameType\": \"FleeBomb\"");
+        SetTarget(row, 300);
+        swap("\"Bombs\": {\"MaxSpawn\": 0, \"TimeSpawn\": 0}", "\"Bombs\": {\"MaxSpawn\": 300, \"TimeSpawn\": 0.5}");
+    });
+}
+
+// Level 1 made a level that never ends: more people to eat than a career
+// could find in it, and nothing that kills.
+fs::path StalledContent(const fs::path& where)
+{
+    return ContentWithLevel1(where, [](std::string& row) { SetTarget(row, 100000); });
 }
 
 // Three levels from a fresh install: each entry, a day per level, the login
@@ -172,6 +192,56 @@ TEST(CareerRunTest, ALostLevelIsReplayedUntilTheTimeRunsOut)
     }
     EXPECT_EQ(r["careerTotals"]["stop"], "time");
     EXPECT_NEAR(r["simSeconds"].get<double>(), 100.0, 0.1);
+}
+
+// An attempt that cannot end is given up once it has run --give-up-after
+// seconds: through the level's pause screen to the menu (its rewards and
+// lab, a new day), then the same level again as the next attempt.
+TEST(CareerRunTest, AStalledAttemptIsGivenUpAndPlayedAgain)
+{
+    zktest::ScratchDir dir;
+    const fs::path content = StalledContent(dir.Path() / "content");
+    const fs::path data = dir.Path() / "data";
+    const fs::path file = dir.Path() / "stalled.zkin";
+    nlohmann::json r = Career(data, {"--give-up-after", "15", "--max-seconds", "70", "--record", file.string()}, content);
+    ASSERT_TRUE(r.is_object()) << "no report";
+    const auto& career = r["career"];
+    ASSERT_GE(career.size(), 2u) << r.dump();
+    int abandoned = 0;
+    for (size_t i = 0; i < career.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& e = career[i];
+        EXPECT_EQ(e["level"], 1);
+        EXPECT_EQ(e["attempt"], static_cast<int>(i) + 1);
+        EXPECT_EQ(e["day"], static_cast<int>(i) + 1) << "a given-up attempt moves the calendar as a loss does";
+        // The last attempt may be the one the time cut short.
+        if (i + 1 == career.size() && e["outcome"] == "timeout")
+            continue;
+        EXPECT_EQ(e["outcome"], "abandoned");
+        const double seconds = e["seconds"].get<double>();
+        EXPECT_GE(seconds, 15.0);
+        EXPECT_LT(seconds, 15.0 + 3.0) << "two presses after the limit, not a wait for the end";
+        EXPECT_EQ(e["meatAfter"], e["meatBefore"]) << "a level left from the pause screen pays nothing";
+        ++abandoned;
+    }
+    EXPECT_GE(abandoned, 2);
+    EXPECT_EQ(r["careerTotals"]["abandoned"], abandoned);
+    EXPECT_EQ(r["careerTotals"]["stop"], "time");
+    // Pressed on the level's own screens: its pause button, then the pause screen's menu button.
+    const std::string log = ReadFile(data / "zarvok.log");
+    const size_t pause = log.find("autoplay: pressed ButtonPause");
+    ASSERT_NE(pause, std::string::npos) << log;
+    EXPECT_NE(log.find("autoplay: pressed ButtonMenu", pause), std::string::npos);
+
+    // Recorded, it replays with no pilot to give up: the same attempts, abandoned as they were.
+    const fs::path report = dir.Path() / "replayed.json";
+    nlohmann::json replayed = Game({ZARVOK_GAME_BINARY, "--headless", "--replay", file.string(), "--report",
+                                    report.string()},
+                                   report, dir.Path() / "replayed.log", content);
+    ASSERT_TRUE(replayed.is_object()) << "no report";
+    EXPECT_EQ(replayed["stateHash"], r["stateHash"]);
+    EXPECT_EQ(replayed["career"], career);
+    EXPECT_EQ(replayed["careerTotals"], r["careerTotals"]);
 }
 
 // A career recorded on a data directory whose login reward last advanced on

@@ -36,10 +36,13 @@ TEST(CommandLineTest, CareerOptionsAndTheirDefaults)
     EXPECT_EQ(plain.Options.DaysPerLevel, 1);
     EXPECT_EQ(plain.Options.ArenaEvery, 5);
     EXPECT_FALSE(plain.Options.LevelsGiven) << "a career without --levels plays to level 60";
-    auto shaped = ParseCommandLine({"--autoplay", "--career", "--days-per-level", "3", "--arena-every", "2", "--levels", "7"});
+    EXPECT_EQ(plain.Options.GiveUpAfter, 600.0);
+    auto shaped = ParseCommandLine({"--autoplay", "--career", "--days-per-level", "3", "--arena-every", "2", "--levels", "7",
+                                    "--give-up-after", "0"});
     ASSERT_TRUE(shaped.Ok()) << shaped.Error;
     EXPECT_EQ(shaped.Options.DaysPerLevel, 3);
     EXPECT_EQ(shaped.Options.ArenaEvery, 2);
+    EXPECT_EQ(shaped.Options.GiveUpAfter, 0.0) << "0: never give up";
     EXPECT_TRUE(shaped.Options.LevelsGiven);
     EXPECT_EQ(shaped.Options.Levels, 7);
     auto recorded = ParseCommandLine({"--autoplay", "--career", "--record", "c.zkin"});
@@ -100,6 +103,8 @@ TEST(CommandLineTest, BadInputNamesTheProblem)
         {{"--autoplay", "--days-per-level", "2"}, "--days-per-level shapes a career: it needs --career"},
         {{"--autoplay", "--career", "--arena-every", "0"}, "--arena-every wants a count of 1 or more, got '0'"},
         {{"--autoplay", "--career", "--days-per-level", "x"}, "--days-per-level wants a count"},
+        {{"--autoplay", "--level", "47", "--give-up-after", "60"}, "--give-up-after shapes a career: it needs --career"},
+        {{"--autoplay", "--career", "--give-up-after", "-5"}, "--give-up-after wants a number of seconds >= 0"},
     };
     for (auto& c : cases) {
         auto r = ParseCommandLine(c.Args);

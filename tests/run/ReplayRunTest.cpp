@@ -170,7 +170,8 @@ TEST(ReplayOptionsTest, TheRecordedWordsGiveBackEveryOptionThatShapesTheRun)
 
     // A career's words: --levels 1 is one campaign level, no --levels the whole campaign.
     for (const bool one : {true, false}) {
-        std::vector<std::string> words{"--autoplay", "--career", "--days-per-level", "3", "--arena-every", "2"};
+        std::vector<std::string> words{"--autoplay",    "--career", "--days-per-level", "3",
+                                       "--arena-every", "2",        "--give-up-after",  "12.5"};
         if (one)
             words.insert(words.end(), {"--levels", "1"});
         ParseResult career = ParseCommandLine(words);
@@ -182,6 +183,7 @@ TEST(ReplayOptionsTest, TheRecordedWordsGiveBackEveryOptionThatShapesTheRun)
         EXPECT_EQ(again.Options.Levels, 1);
         EXPECT_EQ(again.Options.DaysPerLevel, 3);
         EXPECT_EQ(again.Options.ArenaEvery, 2);
+        EXPECT_EQ(again.Options.GiveUpAfter, 12.5);
     }
 }
 

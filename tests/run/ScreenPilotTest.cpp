@@ -4,6 +4,8 @@
 #include "level/ScreensFixture.h"
 #include "run/LevelRun.h"
 #include "run/ScreenPilot.h"
+#include "scenes/UiBuild.h"
+#include "zarvok/DinoController.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,19 @@ protected:
         engine.RunFor(ScreenPilot::ReactionSeconds + 0.5);
         ASSERT_FALSE(PopupMission::Instance().IsShown()) << "the pilot closes the mission screen";
         ASSERT_FLOAT_EQ(zk::Time::TimeScale(), 1.0f);
+    }
+
+    // The level's pause button as the game lays it out, on a canvas, so that
+    // a press by path reaches it (the fixture's stands bare).
+    static void RealPauseButton()
+    {
+        zk::GameObject& canvas = ui::Canvas(zk::SceneManager::Active(), "HudCanvas", 0);
+        zk::Button& pause = ui::Button(canvas, "ButtonPause", ui::Vec2(1, 0), ui::Vec2(1, 0), ui::Vec2(110, 110),
+                                       ui::Vec2(-24, 24), "", ui::Vec4(1.0f));
+        UiManager& manager = UiManager::Instance();
+        ui::OnClick(pause, manager, &UiManager::OnClickPause);
+        manager.ButtonPause = &pause.gameObject();
+        manager.HideList.push_back(&pause.gameObject());
     }
 
     zk::Ref<LevelRun> run;
@@ -132,6 +147,41 @@ TEST_F(ScreenPilotTest, ACareerGoesBackToTheMenuAfterALoss)
     EXPECT_EQ(run->CampaignResults(), 1);
     engine.Ticks(2);
     EXPECT_FALSE(run->Finished()) << "the menu does not end a career";
+}
+
+// A hunt whose rivals alive are fewer than the kills still needed is given up
+// at once through the pause screen; one that can still be won is played on.
+TEST_F(ScreenPilotTest, ACareerGivesUpAHuntWithTooFewRivalsLeft)
+{
+    AddPilot(std::numeric_limits<int>::max(), false);
+    run->Career = true;
+    pilot->Career = true;
+    pilot->GiveUpAfter = 600.0;
+    level.Type = GameEnum::GameType::KillRival;
+    level.MaxValue = 2;
+    Start(2);
+    RealPauseButton();
+    ASSERT_EQ(gm().RivalSpawnList.size(), 2u);
+    // The player eats one: one rival left for the one kill still needed.
+    gm().RivalSpawnList[0]->Death([this] { Mine().OnKillRivalCallback.Invoke(true); });
+    ASSERT_EQ(PanelModeUI::Instance().CurrentModeBase()->Total(), 1);
+    engine.RunFor(3.0);
+    ASSERT_EQ(zk::SceneManager::ActiveName(), Constants::GameScene) << "still winnable: played on";
+    ASSERT_FALSE(PopupPause::Instance().IsShown()) << "still winnable: not paused";
+    // The last one is eaten by someone else (a rival of the player's reports nothing to its counter).
+    gm().RivalSpawnList[1]->Death();
+    engine.RunFor(ScreenPilot::ReactionSeconds + 0.1);
+    ASSERT_TRUE(PopupPause::Instance().IsShown()) << "the level's pause button pressed";
+    EXPECT_FLOAT_EQ(zk::Time::TimeScale(), 0.0f);
+    engine.RunFor(ScreenPilot::ReactionSeconds + 0.2);
+    EXPECT_EQ(zk::SceneManager::ActiveName(), Constants::MenuScene) << "the pause screen's menu button";
+    ASSERT_EQ(run->Levels().size(), 1u);
+    EXPECT_EQ(run->Levels()[0].Outcome, "abandoned");
+    EXPECT_LT(run->Levels()[0].Seconds, 10.0) << "not kept waiting for the time limit";
+    EXPECT_EQ(run->CampaignResults(), 0);
+    EXPECT_EQ(run->CampaignEnded(), 1) << "an attempt over, for the career's count";
+    engine.Ticks(2);
+    EXPECT_FALSE(run->Finished()) << "the career goes on from the menu";
 }
 
 // Leaving the results for the menu (a player's or a bot's press) ends a run

@@ -5,7 +5,7 @@
 
 REPORT.json is what `zarvok --headless --autoplay --career --report FILE`
 wrote. The page has a table per campaign level (attempts, seconds of the
-winning attempt and of all attempts, the zarvok and its steps, its level
+winning attempt and of all attempts, the attempts given up, the zarvok and its steps, its level
 reached, the meat balance when the level was left) and a picture drawn by
 gnuplot with four panels along the campaign: attempts, seconds, meat, and
 the zarvok's strength (its power at its steps).
@@ -46,6 +46,8 @@ def checks(rows, career):
     """The curve's targets, level by level: what a designer looks at first."""
     out = []
     many = [str(lv) for lv, at in rows if len(at) > 3]
+    given_up = [(lv, sum(1 for a in at if a["outcome"] == "abandoned")) for lv, at in rows]
+    given_up = [(lv, n) for lv, n in given_up if n]
     lost = [str(lv) for lv, at in rows if at[-1]["outcome"] != "win"]
     cliffs = []
     for (pl, pa), (lv, at) in zip(rows, rows[1:]):
@@ -55,6 +57,8 @@ def checks(rows, career):
     last = [e for e in career if e.get("kind") == "campaign" and e["zarvok"] >= 14]
     out.append("- levels with more than 3 attempts: %s" % (", ".join(many) or "none"))
     out.append("- levels not won: %s" % (", ".join(lost) or "none"))
+    out.append("- attempts given up (stalled, left through the pause screen): %s" % (
+        ", ".join("%d at level %d" % (n, lv) for lv, n in given_up) or "none"))
     out.append("- levels more than twice as long as the one before: %s" % (", ".join(cliffs) or "none"))
     out.append("- first level played with one of the last two zarvoks (14, 15): %s" % (
         "%d (zarvok %d)" % (last[0]["level"], last[0]["zarvok"]) if last else "none"))
@@ -62,14 +66,15 @@ def checks(rows, career):
 
 
 def table(rows):
-    out = ["| level | attempts | outcome | seconds (last) | seconds (all) | zarvok | power/speed steps | "
+    out = ["| level | attempts | given up | outcome | seconds (last) | seconds (all) | zarvok | power/speed steps | "
            "zarvok level | meat after | strength |",
-           "|---:|---:|---|---:|---:|---:|---|---:|---:|---:|"]
+           "|---:|---:|---:|---|---:|---:|---:|---|---:|---:|---:|"]
     for lv, attempts in rows:
         last = attempts[-1]
         total = sum(a["seconds"] for a in attempts)
-        out.append("| %d | %d | %s | %.0f | %.0f | %d | %d/%d | %d | %d | %d |" % (
-            lv, len(attempts), last["outcome"], last["seconds"], total, last["zarvok"], last["powerStep"],
+        given_up = sum(1 for a in attempts if a["outcome"] == "abandoned")
+        out.append("| %d | %d | %d | %s | %.0f | %.0f | %d | %d/%d | %d | %d | %d |" % (
+            lv, len(attempts), given_up, last["outcome"], last["seconds"], total, last["zarvok"], last["powerStep"],
             last["speedStep"], last["zarvokLevel"], last["meatAfter"], power(last)))
     return "\n".join(out)
 
@@ -153,11 +158,14 @@ def main():
         "Written by `tools/balance/balance.py` from the report of a whole career played by the built-in player "
         "from a fresh data directory" + (" (`%s`)." % a.command if a.command else "."),
         "Each campaign level is played until won; the meat goes to the lab by the career's plain policy "
-        "(a stronger zarvok when one can be had, else the equipped zarvok's weaker stat).",
+        "(a stronger zarvok when one can be had, else the equipped zarvok's weaker stat). An attempt that "
+        "cannot end (past the career's time limit, or a hunt with too few rivals left) is given up through "
+        "the pause screen and counts as an attempt.",
         "",
         "- levels won: %d of %d played; the most attempts at one level: %d" % (len(won), len(rows), worst),
-        "- level attempts: %d, arena matches: %d, calendar days: %s" % (
-            sum(len(at) for _, at in rows), sum(1 for e in career if e.get("kind") == "arena"), totals.get("days", "?")),
+        "- level attempts: %d (given up: %s), arena matches: %d, calendar days: %s" % (
+            sum(len(at) for _, at in rows), totals.get("abandoned", "?"), sum(1 for e in career if e.get("kind") == "arena"),
+            totals.get("days", "?")),
         "- login claims: %s, quest claims: %s, upgrade steps bought: %s, zarvoks unlocked in the lab: %s" % (
             totals.get("loginClaims", "?"), totals.get("questClaims", "?"), totals.get("upgradeSteps", "?"),
             totals.get("unlocks", "?")),

@@ -28,6 +28,7 @@
 #include "scenes/game/LevelOverview.h"
 #include "scenes/game/ResultScreens.h"
 #include "scenes/SceneCommon.h"
+#include "scenes/models/ModelKit.h"
 #include "scenes/SharedPopups.h"
 #include "scenes/UiBuild.h"
 #include "vocab/Constants.h"
@@ -219,6 +220,8 @@ void BuildWorld(zk::Scene& scene)
 
 void BuildGameScene(zk::Scene& scene)
 {
+    // The last level's scene is gone by now: its city's meshes go with it.
+    models::DropUnusedMeshes();
     BuildWorld(scene);
     BuildPools(scene);
     BuildSoundManager(scene);

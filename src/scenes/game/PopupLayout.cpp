@@ -28,6 +28,7 @@ Frame MakeFrame(zk::GameObject& canvas, const char* name, Vec2 size)
     zk::Image& panel = ui::Panel(*f.Root, "PanelMain", kCentre, kCentre, size, Vec2(0), kPanel);
     ui::Style(panel, ui::Look::Popup, size);
     f.Panel = &panel.gameObject();
+    f.Fade = &fade.gameObject();
 
     auto& base = f.Root->AddComponent<PopupBase>();
     base.PanelMain = f.Panel;

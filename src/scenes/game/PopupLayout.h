@@ -30,6 +30,7 @@ Vec4 PictureColour(int index);
 
 struct Frame {
     zk::GameObject* Root = nullptr;
+    zk::GameObject* Fade = nullptr; // drawn before the panel: what goes under it, goes here
     zk::GameObject* Panel = nullptr;
 };
 

@@ -81,7 +81,8 @@ void BuildMission(zk::GameObject& canvas)
 
 void BuildWin(zk::GameObject& canvas)
 {
-    Frame f = MakeFrame(canvas, "PopupWin", Vec2(1200, 860));
+    const Vec2 size(1200, 860);
+    Frame f = MakeFrame(canvas, "PopupWin", size);
     auto& popup = f.Root->AddComponent<PopupWin>();
     popup.PopupBase = f.Root->GetComponent<PopupBase>();
     popup.TxtTitle = &ui::Text(*f.Panel, "TxtTitle", kCentre, kCentre, Vec2(1100, 90), Vec2(0, -350), "", 64, kAccent);
@@ -135,7 +136,8 @@ void BuildWin(zk::GameObject& canvas)
     AddButton(*f.Panel, "ButtonReplay", Vec2(-130, 320), ui::Txt("win.upgrade"), kPlain, popup, &PopupWin::OnClickReplay);
     AddButton(*f.Panel, "ButtonMenu", Vec2(130, 320), ui::Txt("result.menu"), kPlain, popup, &PopupWin::OnClickMenu).Cancel = true;
     AddButton(*f.Panel, "ButtonNext", Vec2(390, 320), ui::Txt("win.next"), kGo, popup, &PopupWin::OnClickNext).Default = true;
-    AddWinConfetti(*f.Panel, 520.0f, -400.0f);
+    // Behind the panel, so that it never hides the title or a button.
+    AddWinConfetti(*f.Fade, size);
 }
 
 void BuildLose(zk::GameObject& canvas)

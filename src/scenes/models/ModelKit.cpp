@@ -27,6 +27,21 @@ MeshPtr CachedMesh(const std::string& key, const std::function<MeshPtr()>& build
     return mesh;
 }
 
+size_t DropUnusedMeshes()
+{
+    size_t dropped = 0;
+    auto& cache = Cache();
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (it->second.use_count() == 1) {
+            it = cache.erase(it);
+            ++dropped;
+        } else {
+            ++it;
+        }
+    }
+    return dropped;
+}
+
 size_t CachedMeshCount()
 {
     return Cache().size();

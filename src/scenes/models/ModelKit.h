@@ -23,6 +23,10 @@ using zk::Vec4;
 
 // The mesh stored under `key`, built by `build` the first time it is asked for.
 MeshPtr CachedMesh(const std::string& key, const std::function<MeshPtr()>& build);
+// Forgets the meshes nothing but the cache holds any more (those of a scene
+// that was unloaded); returns how many. Every level builds its own city, so
+// without this a long session kept every city it ever played.
+size_t DropUnusedMeshes();
 size_t CachedMeshCount();
 
 // Unit-sized primitives (box 1x1x1, sphere of diameter 1, cylinder and cone of

@@ -36,16 +36,14 @@ std::shared_ptr<zk::Sprite> RocketPicture()
         root.SetActive(false);
         const zk::Vec4 hull(0.86f, 0.88f, 0.92f, 1.0f);
         const zk::Vec4 red(0.85f, 0.25f, 0.18f, 1.0f);
-        Part(studio, root, zk::Primitives::Cylinder(0.5f, 1.0f, 24), {0, 1.1f, 0}, zk::IdentityQuat(), {1, 2.2f, 1}, hull);
-        Part(studio, root, zk::Primitives::Cone(0.5f, 1.0f, 24), {0, 2.65f, 0}, zk::IdentityQuat(), {1, 0.9f, 1}, red);
-        Part(studio, root, zk::Primitives::Sphere(0.5f, 16, 12), {0, 1.5f, 0.42f}, zk::IdentityQuat(),
+        Part(studio, root, zk::Primitives::Cylinder(0.5f, 1.0f, 24), {0, 1.3f, 0}, zk::IdentityQuat(), {1, 2.6f, 1}, hull);
+        Part(studio, root, zk::Primitives::Cone(0.5f, 1.0f, 24), {0, 3.05f, 0}, zk::IdentityQuat(), {1, 0.9f, 1}, red);
+        Part(studio, root, zk::Primitives::Sphere(0.5f, 16, 12), {0, 1.75f, 0.42f}, zk::IdentityQuat(),
              {0.42f, 0.42f, 0.2f}, zk::Vec4(0.3f, 0.7f, 1.0f, 1.0f));
         for (float side : {-1.0f, 1.0f})
-            Part(studio, root, zk::Primitives::Box(), {side * 0.62f, 0.3f, 0}, Euler(0, 0, side * -20.0f),
+            Part(studio, root, zk::Primitives::Box(), {side * 0.58f, 0.3f, 0}, Euler(0, 0, side * -20.0f),
                  {0.32f, 0.7f, 0.12f}, red);
         Part(studio, root, zk::Primitives::Box(), {0, 0.3f, -0.55f}, Euler(20, 0, 0), {0.12f, 0.7f, 0.32f}, red);
-        Part(studio, root, zk::Primitives::Cone(0.38f, 1.0f, 16), {0, -0.45f, 0}, Euler(180, 0, 0), {1, 0.9f, 1},
-             zk::Vec4(1.0f, 0.62f, 0.12f, 1.0f), true);
         zk::SnapshotView view;
         view.From = {0.25f, 0.2f, 1.0f};
         const std::vector<uint8_t> px = zk::Snapshot(root, RocketWidth, RocketHeight, view);

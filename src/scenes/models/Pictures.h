@@ -8,7 +8,8 @@
 
 namespace zarvok::models {
 
-// The rocket that brings the zarvok down, nose up, flames below.
+// The rocket that brings the zarvok down, nose up; its engine's flame is drawn
+// live by the loading scene.
 std::shared_ptr<zk::Sprite> RocketPicture();
 
 } // namespace zarvok::models

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The balance page from a small made-up career: its table, its checks of
-the curve's targets, its arena list and its picture; a report that is not a
-career's is refused.
+the curve's targets, its arena list and its picture, an attempt given up
+counted as an attempt and not a win; a report that is not a career's is refused.
 
     balance_test.py path/to/balance.py
 """
@@ -24,8 +24,8 @@ def entry(level, attempt, outcome, seconds, meat_before, meat_after, kind="campa
 CAREER = [
     entry(1, 1, "win", 40.0, 0, 500),
     entry(2, 1, "lose", 20.0, 0, 10),
-    entry(2, 2, "lose", 25.0, 10, 20),
-    entry(2, 3, "win", 100.0, 20, 700),
+    entry(2, 2, "abandoned", 25.0, 10, 10),
+    entry(2, 3, "win", 100.0, 10, 700),
     entry(0, 1, "win", 180.0, 700, 900, kind="arena", map=1, rank=2),
     entry(3, 1, "lose", 30.0, 900, 905),
     entry(3, 2, "lose", 30.0, 905, 910),
@@ -47,13 +47,17 @@ def main():
         with open(report, "w") as f:
             json.dump({"mode": "career", "simSeconds": 600.0, "wallSeconds": 2.0, "career": CAREER,
                        "careerTotals": {"days": 4, "loginClaims": 3, "questClaims": 1, "upgradeSteps": 2,
-                                        "unlocks": 0, "stop": "time"}}, f)
+                                        "unlocks": 0, "abandoned": 1, "stop": "time"}}, f)
         page, png = os.path.join(work, "balance.md"), os.path.join(work, "balance.png")
         subprocess.run([sys.executable, tool, report, "--out", page, "--png", png], check=True)
         text = open(page).read()
-        check("| 1 | 1 | win | 40 | 40 | 0 | 0/0 | 4 | 500 | 100 |" in text, "level 1's row")
-        check("| 2 | 3 | win | 100 | 145 | 0 | 2/0 | 4 | 700 | 160 |" in text, "level 2's row: three attempts")
-        check("| 3 | 4 | timeout |" in text, "level 3's row: the attempt cut short")
+        check("| 1 | 1 | 0 | win | 40 | 40 | 0 | 0/0 | 4 | 500 | 100 |" in text, "level 1's row")
+        check("| 2 | 3 | 1 | win | 100 | 145 | 0 | 2/0 | 4 | 700 | 160 |" in text,
+              "level 2's row: three attempts, one given up")
+        check("| 3 | 4 | 0 | timeout |" in text, "level 3's row: the attempt cut short")
+        check("attempts given up (stalled, left through the pause screen): 1 at level 2\n" in text,
+              "the given-up check")
+        check("level attempts: 8 (given up: 1)," in text, "the attempts, given up included")
         check("levels with more than 3 attempts: 3\n" in text, "the attempts check")
         check("levels not won: 3\n" in text, "the not-won check")
         check("twice as long as the one before: 2 (100 s after 40 s)\n" in text, "the cliff check")
