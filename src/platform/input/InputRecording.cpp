@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -255,6 +256,9 @@ std::optional<InputRecordingFile> ParseInputRecording(std::string_view text, std
         return std::nullopt;
     }
     InputRecordingFile out;
+    // At most one input a line: the list never grows twice over (a whole
+    // career holds some 400,000).
+    out.Inputs.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')));
     Fnv sum;
     bool ended = false, haveVersion = false, haveSeed = false, haveScreen = false;
     size_t pos = 0, number = 0;
@@ -350,13 +354,13 @@ std::optional<InputRecordingFile> ReadInputRecording(const std::filesystem::path
         return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
+    std::string text(static_cast<size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!in || in.gcount() != static_cast<std::streamsize>(text.size())) {
         error = "cannot read " + file.string();
         return std::nullopt;
     }
-    auto parsed = ParseInputRecording(text.str(), expectedVersion, error);
+    auto parsed = ParseInputRecording(text, expectedVersion, error);
     if (!parsed)
         error = file.string() + ": " + error;
     return parsed;
