@@ -124,8 +124,8 @@ shot_lang=""
 result_shot win_screen.png 1280x720 1 1
 result_shot win_2340x1080.png 2340x1080 1 1
 result_shot win_1024x768.png 1024x768 1 1
-# The lose screen: the first zarvok, unupgraded, runs out of time on level 59.
-result_shot lose_screen.png 1280x720 59 3 --zarvok 0
+# The lose screen: the first zarvok, unupgraded, is eaten by a grown rival on level 60.
+result_shot lose_screen.png 1280x720 60 2 --zarvok 0
 
 # The menu and its screens.
 if wanted menu && ! scripts/menu_screenshots.sh "$build"; then
