@@ -6,6 +6,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
+
 namespace zk {
 
 using Vec2 = glm::vec2;
@@ -29,5 +31,8 @@ float MoveTowards(float current, float target, float maxDelta);
 float Clamp01(float v);
 float Lerp(float a, float b, float t);
 float InverseLerp(float a, float b, float v);
+// Scrambles the bits of `x` (an integer hash): the same input always gives the
+// same output, near inputs give unrelated ones. For fixed scatter and jitter.
+uint32_t MixBits(uint32_t x);
 
 } // namespace zk

@@ -1,5 +1,7 @@
 #include "platform/tween/Shake.h"
 
+#include "platform/core/Math.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -22,16 +24,6 @@ Vec3 AnyPerpendicular(Vec3 v)
     return glm::normalize(glm::cross(v, other));
 }
 
-uint32_t Hash(uint32_t x)
-{
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
-
 // Gradient noise in -1..1, smooth in x.
 float Noise1(float x, uint32_t seed)
 {
@@ -39,7 +31,7 @@ float Noise1(float x, uint32_t seed)
     float f = x - cell;
     auto i = static_cast<int32_t>(cell);
     auto gradient = [seed](int32_t n) {
-        uint32_t h = Hash(static_cast<uint32_t>(n) ^ Hash(seed));
+        uint32_t h = MixBits(static_cast<uint32_t>(n) ^ MixBits(seed));
         return static_cast<float>(h) / 2147483647.5f - 1.0f;
     };
     float g0 = gradient(i) * f;
@@ -137,7 +129,7 @@ float CameraShakeNoise::Envelope(float seconds) const
 Vec3 CameraShakeNoise::Noise3(float seconds, uint32_t salt) const
 {
     float x = seconds * _options.Roughness;
-    uint32_t s = Hash(_seed ^ salt);
+    uint32_t s = MixBits(_seed ^ salt);
     return {Noise1(x, s), Noise1(x, s + 1), Noise1(x, s + 2)};
 }
 

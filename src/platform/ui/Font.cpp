@@ -266,65 +266,69 @@ uint32_t Font::PageTexture(int page) { return _atlas.Pages[static_cast<size_t>(p
 
 // ---- system font lookup ----------------------------------------------------
 
-std::optional<FontLibrary::FontFile> FontLibrary::FindCjkFont()
+namespace {
+
+// The file and face index of a font fontconfig found; none when it names no file.
+std::optional<FontLibrary::FontFile> FileOf(FcPattern* font)
 {
-    constexpr FcChar32 Probe = 0x4E2D; // 中
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch)
+        return std::nullopt;
+    FcPatternGetInteger(font, FC_INDEX, 0, &index);
+    return FontLibrary::FontFile{reinterpret_cast<const char*>(file), index};
+}
+
+// Asks fontconfig for the installed fonts that best answer `query`, best
+// first, and lets `pick` choose among them.
+template <typename Pick>
+std::optional<FontLibrary::FontFile> SearchFonts(const std::string& query, const Pick& pick)
+{
     if (!FcInit())
         return std::nullopt;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=zh-cn"));
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(query.c_str()));
     if (!pattern)
         return std::nullopt;
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
-    std::optional<FontFile> found;
+    std::optional<FontLibrary::FontFile> found;
     FcResult result = FcResultNoMatch;
-    FcFontSet* set = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
-    if (set) {
-        for (int i = 0; i < set->nfont && !found; ++i) {
-            FcPattern* font = set->fonts[i];
-            FcCharSet* charset = nullptr;
-            FcChar8* file = nullptr;
-            int index = 0;
-            if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch || !FcCharSetHasChar(charset, Probe))
-                continue;
-            if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch)
-                continue;
-            FcPatternGetInteger(font, FC_INDEX, 0, &index);
-            found = FontFile{reinterpret_cast<const char*>(file), index};
-        }
+    if (FcFontSet* set = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result)) {
+        found = pick(*set);
         FcFontSetDestroy(set);
     }
     FcPatternDestroy(pattern);
     return found;
 }
 
+} // namespace
+
+std::optional<FontLibrary::FontFile> FontLibrary::FindCjkFont()
+{
+    constexpr FcChar32 Probe = 0x4E2D; // 中
+    return SearchFonts("sans-serif:lang=zh-cn", [](FcFontSet& set) -> std::optional<FontFile> {
+        for (int i = 0; i < set.nfont; ++i) {
+            FcCharSet* charset = nullptr;
+            if (FcPatternGetCharSet(set.fonts[i], FC_CHARSET, 0, &charset) != FcResultMatch ||
+                !FcCharSetHasChar(charset, Probe))
+                continue;
+            if (std::optional<FontFile> file = FileOf(set.fonts[i]))
+                return file;
+        }
+        return std::nullopt;
+    });
+}
+
 std::optional<FontLibrary::FontFile> FontLibrary::FindFamily(const std::string& family, bool bold)
 {
-    if (!FcInit())
-        return std::nullopt;
-    const std::string query = family + (bold ? ":bold" : "");
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(query.c_str()));
-    if (!pattern)
-        return std::nullopt;
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    std::optional<FontFile> found;
-    FcResult result = FcResultNoMatch;
     // The best answer is first; it is some other family when this one is not installed.
-    if (FcFontSet* set = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result)) {
+    return SearchFonts(family + (bold ? ":bold" : ""), [&family](FcFontSet& set) -> std::optional<FontFile> {
         FcChar8* name = nullptr;
-        FcChar8* file = nullptr;
-        int index = 0;
-        if (set->nfont > 0 && FcPatternGetString(set->fonts[0], FC_FAMILY, 0, &name) == FcResultMatch &&
-            strcasecmp(reinterpret_cast<const char*>(name), family.c_str()) == 0 &&
-            FcPatternGetString(set->fonts[0], FC_FILE, 0, &file) == FcResultMatch) {
-            FcPatternGetInteger(set->fonts[0], FC_INDEX, 0, &index);
-            found = FontFile{reinterpret_cast<const char*>(file), index};
-        }
-        FcFontSetDestroy(set);
-    }
-    FcPatternDestroy(pattern);
-    return found;
+        if (set.nfont == 0 || FcPatternGetString(set.fonts[0], FC_FAMILY, 0, &name) != FcResultMatch ||
+            strcasecmp(reinterpret_cast<const char*>(name), family.c_str()) != 0)
+            return std::nullopt;
+        return FileOf(set.fonts[0]);
+    });
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Cosmetic.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/models/ModelKit.h"
 
@@ -163,16 +164,6 @@ Vec3 Clamped(Vec3 size)
     return q;
 }
 
-uint32_t Mix(uint32_t h)
-{
-    h ^= h >> 16;
-    h *= 0x7feb352dU;
-    h ^= h >> 15;
-    h *= 0x846ca68bU;
-    h ^= h >> 16;
-    return h;
-}
-
 uint32_t Rgba8(Vec4 c)
 {
     auto byte = [](float v) { return uint32_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -216,7 +207,7 @@ MeshPtr BuildLit(BuildingStyle style, Vec3 size, int paint)
     std::vector<zk::MeshVertex> v;
     std::vector<uint32_t> idx;
     const float depth = 0.12f;
-    uint32_t seed = Mix(uint32_t(int(style) * 7919 + paint * 104729) ^ uint32_t(size.x * 8.0f) << 8 ^
+    uint32_t seed = zk::MixBits(uint32_t(int(style) * 7919 + paint * 104729) ^ uint32_t(size.x * 8.0f) << 8 ^
                         uint32_t(size.y * 8.0f) << 16 ^ uint32_t(size.z * 8.0f));
     for (int face = 0; face < 4; ++face) {
         const bool alongX = face < 2;
@@ -232,7 +223,7 @@ MeshPtr BuildLit(BuildingStyle style, Vec3 size, int paint)
         for (float y = firstFloor + s.FloorHeight * 0.5f; y + s.WindowHeight * 0.5f < size.y - 0.6f;
              y += s.FloorHeight, ++row)
             for (int c = 0; c < columns; ++c) {
-                const uint32_t h = Mix(seed ^ uint32_t(face * 131071 + row * 8191 + c * 127));
+                const uint32_t h = zk::MixBits(seed ^ uint32_t(face * 131071 + row * 8191 + c * 127));
                 if (h % 100 >= 55)
                     continue;
                 float u = -span * 0.5f + s.Spacing * float(c);
@@ -246,30 +237,41 @@ MeshPtr BuildLit(BuildingStyle style, Vec3 size, int paint)
     return zk::Mesh::Create(std::move(v), std::move(idx));
 }
 
+// A building's style, paint and size brought into range, and the cache key of
+// its `kind` of mesh ("building", "building-lit").
+struct BuildingKey {
+    BuildingStyle Style;
+    int Paint;
+    Vec3 Size;
+    std::string Key;
+};
+
+BuildingKey KeyOf(const char* kind, BuildingStyle style, Vec3 size, int paint)
+{
+    const int st = std::clamp(int(style), 0, BuildingStyleCount - 1);
+    paint = ((paint % BuildingPaintCount) + BuildingPaintCount) % BuildingPaintCount;
+    const Vec3 q = Clamped(size);
+    char key[96];
+    std::snprintf(key, sizeof key, "%s/%d/%d/%.1fx%.1fx%.1f", kind, st, paint, q.x, q.y, q.z);
+    return {BuildingStyle(st), paint, q, key};
+}
+
 } // namespace
 
 BuildingParts BuildBuilding(zk::GameObject& root, BuildingStyle style, Vec3 size, int paint)
 {
-    int st = std::clamp(int(style), 0, BuildingStyleCount - 1);
-    paint = ((paint % BuildingPaintCount) + BuildingPaintCount) % BuildingPaintCount;
-    const Vec3 q = Clamped(size);
-    char key[96];
-    std::snprintf(key, sizeof key, "building/%d/%d/%.1fx%.1fx%.1f", st, paint, q.x, q.y, q.z);
-    MeshPtr mesh = CachedMesh(key, [st, q, paint] { return Build(BuildingStyle(st), q, paint); });
+    const BuildingKey k = KeyOf("building", style, size, paint);
+    MeshPtr mesh = CachedMesh(k.Key, [&k] { return Build(k.Style, k.Size, k.Paint); });
     BuildingParts parts;
     parts.Body = &AddPart(root, "Body", mesh);
-    parts.Size = q;
+    parts.Size = k.Size;
     return parts;
 }
 
 zk::Ref<zk::GameObject> BuildLitWindows(zk::GameObject& root, BuildingStyle style, Vec3 size, int paint)
 {
-    int st = std::clamp(int(style), 0, BuildingStyleCount - 1);
-    paint = ((paint % BuildingPaintCount) + BuildingPaintCount) % BuildingPaintCount;
-    const Vec3 q = Clamped(size);
-    char key[96];
-    std::snprintf(key, sizeof key, "building-lit/%d/%d/%.1fx%.1fx%.1f", st, paint, q.x, q.y, q.z);
-    MeshPtr mesh = CachedMesh(key, [st, q, paint] { return BuildLit(BuildingStyle(st), q, paint); });
+    const BuildingKey k = KeyOf("building-lit", style, size, paint);
+    MeshPtr mesh = CachedMesh(k.Key, [&k] { return BuildLit(k.Style, k.Size, k.Paint); });
     if (!mesh)
         return {};
     zk::GameObject& part = AddPart(root, "LitWindows", mesh, Vec3(0.0f), true, false);
